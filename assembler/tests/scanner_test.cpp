@@ -1,0 +1,111 @@
+#include "line_builder.h"
+#include "torq-grammar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct AtohCase {
+    const char* text;
+    unsigned long value;
+};
+
+TEST(Atoh, ReadsHexWithOrWithoutPrefix) {
+    const AtohCase cases[] = {
+        {"0x100", 256},
+        {"0X1F", 31},
+        {"0xabcDEF", 0xabcdef},
+        {"ff", 255},
+        {"0", 0},
+        {"0xFFFFFFFF", 0xFFFFFFFFul},
+        {"0x100000000", 1ul << 32},
+        {"0x12zz", 0x12},  // stops at the first non-digit
+    };
+    for (const AtohCase& c : cases) EXPECT_EQ(atoh(c.text), c.value) << c.text;
+}
+
+// Runs one yylex() over TEXT and returns the trace; bytes the scanner copies out are kept apart.
+class Scanner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        trace = open_memstream(&trace_text, &trace_size);
+        copied = open_memstream(&copied_text, &copied_size);
+        line_builder_set_trace(trace);
+        yyout = copied;
+        lineno = 1;
+    }
+    void TearDown() override {
+        yylex_destroy();
+        line_builder_set_trace(nullptr);
+        fclose(trace);
+        fclose(copied);
+        free(trace_text);
+        free(copied_text);
+        for (FILE* input : inputs) fclose(input);
+    }
+    FILE* source(const char* text) {
+        FILE* input = fmemopen(const_cast<char*>(text), std::char_traits<char>::length(text), "r");
+        inputs.push_back(input);
+        return input;
+    }
+    std::string scan() {
+        fflush(trace);
+        long before = static_cast<long>(trace_size);
+        yylex();
+        fflush(trace);
+        return std::string(trace_text + before, trace_size - static_cast<size_t>(before));
+    }
+
+    FILE* trace = nullptr;
+    FILE* copied = nullptr;
+    char* trace_text = nullptr;
+    char* copied_text = nullptr;
+    size_t trace_size = 0;
+    size_t copied_size = 0;
+    std::vector<FILE*> inputs;
+};
+
+TEST_F(Scanner, ErrorConditionOutlivesTheScanAndTheRestart) {
+    yyin = source("nop @x");
+    EXPECT_EQ(scan(), "add_instr nop\n");
+    fflush(copied);
+    EXPECT_EQ(std::string(copied_text, copied_size), "x");
+
+    // Still inside the invalid line: no save_line, the next line end fails it.
+    yyrestart(source("y\nhalt\n"));
+    EXPECT_EQ(scan(), "fail Invalid line\nsave_line \"halt\\n\"\nadd_instr halt\nfinish_line\n");
+    EXPECT_EQ(lineno, 3);
+}
+
+TEST_F(Scanner, RestartSetsTheLineStartFlag) {
+    yyin = source("x\ry");
+    EXPECT_EQ(scan(), "save_line \"x\\r\"\nadd_ident x\nfinish_line\nadd_ident y\n");
+    yyrestart(source("z\n"));
+    EXPECT_EQ(scan(), "save_line \"z\\n\"\nadd_ident z\nfinish_line\n");
+}
+
+TEST_F(Scanner, DestroyReturnsToTheStartingState) {
+    yyin = source("@");
+    EXPECT_EQ(scan(), "");
+    yylex_destroy();
+    yyin = source("y\n");
+    EXPECT_EQ(scan(), "save_line \"y\\n\"\nadd_ident y\nfinish_line\n");
+}
+
+TEST_F(Scanner, ScansBytesInMemoryNulIncluded) {
+    static const char bytes[] = "a\0b\nnop\n";
+    YY_BUFFER_STATE buffer = yy_scan_bytes(bytes, sizeof bytes - 1);
+    EXPECT_EQ(scan(),
+              "add_ident a\nadd_ident b\nfinish_line\nsave_line \"nop\\n\"\nadd_instr "
+              "nop\nfinish_line\n");
+    yy_delete_buffer(buffer);
+    fflush(copied);
+    EXPECT_EQ(std::string(copied_text, copied_size), std::string(1, '\0'));
+}
+
+}  // namespace
