@@ -1,0 +1,19 @@
+#include "PieceLShape.h"
+
+namespace {
+// Block offsets from the pivot, block 0 on the pivot, by Direction.
+const BlockOffset layouts[4][TetraSize] = {
+    {{0, 0}, {0, -1}, {0, 1}, {-1, -1}},  // DirectionLeft
+    {{0, 0}, {0, -1}, {0, 1}, {1, 1}},    // DirectionRight
+    {{0, 0}, {-1, 0}, {1, 0}, {1, -1}},   // DirectionUp
+    {{0, 0}, {-1, 0}, {1, 0}, {-1, 1}},   // DirectionDown
+};
+}  // namespace
+
+PieceLShape::PieceLShape() : Piece(TypeLShape) {}
+
+PieceLShape::~PieceLShape() = default;
+
+Block* PieceLShape::getBlocks(Direction direction) {
+    return layOutBlocks(ColorOrange, layouts, direction);
+}

@@ -1,0 +1,19 @@
+#include "PieceSShape.h"
+
+namespace {
+// Block offsets from the pivot, block 0 on the pivot, by Direction.
+const BlockOffset layouts[4][TetraSize] = {
+    {{0, 0}, {-1, 0}, {-1, -1}, {0, 1}},  // DirectionLeft
+    {{0, 0}, {-1, 0}, {-1, -1}, {0, 1}},  // DirectionRight
+    {{0, 0}, {0, -1}, {1, -1}, {-1, 0}},  // DirectionUp
+    {{0, 0}, {0, -1}, {1, -1}, {-1, 0}},  // DirectionDown
+};
+}  // namespace
+
+PieceSShape::PieceSShape() : Piece(TypeSShape) {}
+
+PieceSShape::~PieceSShape() = default;
+
+Block* PieceSShape::getBlocks(Direction direction) {
+    return layOutBlocks(ColorGreen, layouts, direction);
+}
