@@ -1,0 +1,7 @@
+// Says hello in one word.
+#include <cstdio>
+
+int main() {
+    std::printf("coucou");
+    return 0;
+}
