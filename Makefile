@@ -2,8 +2,9 @@
 JOBS ?= $(shell nproc)
 WERROR ?= OFF
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: all build deps test play sanitize veltrac klotski format clean
+.PHONY: all build deps test play sanitize fuzz veltrac klotski format clean
 
 all: build
 
@@ -34,6 +35,18 @@ sanitize: deps
 	@rm -f build-asan.configure.log
 	@cmake --build build-asan -j $(JOBS)
 	@ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# The scanner's fuzzer, built with clang in build-fuzz/ and run for FUZZ_SECONDS seconds.
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DFUZZ=ON -DWERROR=$(WERROR) $(CMAKE_FLAGS) \
+	  > build-fuzz.configure.log || { cat build-fuzz.configure.log; exit 1; }
+	@rm -f build-fuzz.configure.log
+	@cmake --build build-fuzz -j $(JOBS) --target torq-grammar-fuzz torq-fuzz-seeds
+	@rm -rf build-fuzz/fuzz/seeds && mkdir -p build-fuzz/fuzz/seeds build-fuzz/fuzz/corpus
+	@build-fuzz/fuzz/torq-fuzz-seeds assembler/tests/torq-scan.golden build-fuzz/fuzz/seeds
+	@build-fuzz/fuzz/torq-grammar-fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=20000 \
+	  -dict=assembler/fuzz/torq.dict -artifact_prefix=build-fuzz/fuzz/ \
+	  build-fuzz/fuzz/corpus build-fuzz/fuzz/seeds
 
 format:
 	@git ls-files '*.cpp' '*.h' '*.hpp' '*.c' | xargs clang-format -i
