@@ -1,0 +1,60 @@
+#include "Game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "GameData.h"
+#include "Piece.h"
+#include "PieceFactory.h"
+
+Game::Game(GameData* data) : m_data(data) {}
+
+Game::~Game() = default;
+
+int Game::levelDropDown(int level) const {
+    int step = std::min(std::max(level, 1), MaxLevel) - 1;
+    double ratio = static_cast<double>(MinimumDropDownTime) / DebutDropDownTime;
+    double interval = DebutDropDownTime * std::pow(ratio, step / double(MaxLevel - 1));
+    return std::max(MinimumDropDownTime, static_cast<int>(std::lround(interval)));
+}
+
+namespace {
+// Places the pivot so that the piece's blocks are centred on the board's width and its
+// highest block stands in the top row.
+void placeAtTop(Piece* piece) {
+    piece->move(0, 0);
+    const Block* blocks = piece->tetra();
+    int left = blocks[0].x(), right = blocks[0].x(), top = blocks[0].y();
+    for (int i = 1; i < TetraSize; ++i) {
+        left = std::min(left, static_cast<int>(blocks[i].x()));
+        right = std::max(right, static_cast<int>(blocks[i].x()));
+        top = std::min(top, static_cast<int>(blocks[i].y()));
+    }
+    int columns = (right - left) / BlockWidth + 1;
+    int firstColumn = (BoardWidth - columns) / 2;
+    piece->move(BoardX + firstColumn * BlockWidth - left, BoardY - top);
+}
+
+bool overlapsSettledBlocks(const Piece* piece, const Board& board) {
+    const Block* blocks = piece->tetra();
+    for (int i = 0; i < TetraSize; ++i) {
+        if (board.blockAt(blocks[i].x(), blocks[i].y())) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool Game::nextPiece() {
+    GameData* data = m_data;
+    delete data->currentPiece;  // normally already landed and gone
+    data->currentPiece = data->nextPiece;
+    if (data->currentPiece == nullptr) {
+        data->currentPiece = PieceFactory::self()->randomPiece(&data->board);
+    }
+    placeAtTop(data->currentPiece);
+
+    data->nextPiece = PieceFactory::self()->randomPiece(&data->board);
+    data->nextPiece->move(NextPieceX, NextPieceY);
+
+    return !overlapsSettledBlocks(data->currentPiece, data->board);
+}

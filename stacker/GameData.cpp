@@ -1,0 +1,20 @@
+#include "GameData.h"
+
+#include <cstring>
+
+#include "Piece.h"
+
+GameData::GameData() {
+    std::memset(&event, 0, sizeof event);
+}
+
+GameData::~GameData() {
+    releasePieces();
+}
+
+void GameData::releasePieces() {
+    delete currentPiece;
+    currentPiece = nullptr;
+    delete nextPiece;
+    nextPiece = nullptr;
+}

@@ -1,0 +1,41 @@
+// GameData: everything the states share during a run of the game.
+#ifndef STACKER_GAMEDATA_H
+#define STACKER_GAMEDATA_H
+
+#include <SDL.h>
+
+#include "Board.h"
+#include "GameSettings.h"
+#include "SoundPlayer.h"
+#include "TextPrinter.h"
+
+class Piece;
+
+struct GameData {
+    GameData();
+    ~GameData();  // deletes the pieces still held
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    void releasePieces();  // deletes currentPiece and nextPiece and sets both to null
+
+    // The surfaces belong to whoever set them up (the main loop), not to GameData.
+    SDL_Surface* screen = nullptr;      // the display
+    SDL_Surface* background = nullptr;  // the play screen without pieces or counters
+    SDL_Surface* frame = nullptr;       // the off-screen picture shown every frame
+    SDL_Event event;                    // the event being handled
+    Board board;
+    Piece* currentPiece = nullptr;  // owned; the falling piece, null between landing and next
+    Piece* nextPiece = nullptr;     // owned; the preview
+    int dropDownTime = DebutDropDownTime;  // ms between gravity steps
+    int lines = 0;
+    int level = 1;
+    int score = 0;
+    TextPrinter textPrinter;
+    SoundPlayer soundPlayer;
+    int ticks = 0;                 // ms, the time of the current frame
+    Music music = MusicNewSchool;  // chosen on the setup screen
+    int startLevel = 1;            // chosen on the setup screen
+};
+
+#endif

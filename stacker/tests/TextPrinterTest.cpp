@@ -1,0 +1,117 @@
+// The counters' texts and pictures, and the font failures that end the program.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "AudioFixtures.h"
+#include "DataDirectory.h"
+#include "SdlTestSupport.h"
+#include "TextPrinter.h"
+
+namespace {
+
+const char* const fontFixture = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// A data directory whose nrkis.ttf is a font from the system.
+class TextPrinterTest : public SdlTest {
+protected:
+    void SetUp() override {
+        SdlTest::SetUp();
+        ASSERT_EQ(access(fontFixture, R_OK), 0) << "needs fonts-dejavu-core";
+        ASSERT_EQ(symlink(fontFixture, data.file("nrkis.ttf").c_str()), 0);
+        DataDirectory::set(data.path());
+    }
+    void TearDown() override {
+        DataDirectory::set("");
+        SdlTest::TearDown();
+    }
+    ScratchDirectory data;
+};
+
+TEST_F(TextPrinterTest, StartsAtLevelOneAndZeroes) {
+    TextPrinter printer;
+    printer.init();
+    EXPECT_EQ(printer.text(TextLevel), "01");
+    EXPECT_EQ(printer.text(TextScore), "000000000");
+    EXPECT_EQ(printer.text(TextLines), "000000");
+}
+
+TEST_F(TextPrinterTest, ValuesArePaddedWithZerosToTheirWidthOrWrittenWhole) {
+    struct {
+        TextCategory category;
+        int value;
+        const char* text;
+    } const cases[] = {
+        {TextScore, 0, "000000000"},
+        {TextScore, 116, "000000116"},
+        {TextLevel, 7, "07"},
+        {TextLevel, 10, "10"},
+        {TextLevel, 123, "123"},
+        {TextLines, 0, "000000"},
+        {TextLines, 42, "000042"},
+        {TextLines, 1234567, "1234567"},
+        {TextScore, 999999999, "999999999"},
+    };
+    TextPrinter printer;
+    printer.init();
+    for (const auto& c : cases) {
+        printer.setValue(c.category, c.value);
+        EXPECT_EQ(printer.text(c.category), c.text) << c.value;
+    }
+}
+
+TEST_F(TextPrinterTest, DrawsEachCounterAtItsPlaceAndRedrawsOnlyWhatChanged) {
+    TextPrinter printer;
+    printer.init();
+    // Setting a value twice frees the first picture each time (the leak checker sees the rest).
+    printer.setValue(TextLevel, 7);
+    printer.setValue(TextLevel, 7);
+    printer.setValue(TextScore, 116);
+
+    SDL_Surface* drawn = newCanvas();
+    printer.render(drawn);
+    SDL_Surface* expected = newCanvas();
+    struct {
+        const char* text;
+        Sint16 x, y;
+    } const counters[] = {{"07", 80, 38}, {"000000116", 460, 36}, {"000000", 470, 310}};
+    for (const auto& counter : counters) {
+        SDL_Surface* text = printer.renderText(counter.text);
+        ASSERT_NE(text, nullptr);
+        SDL_Rect place = {counter.x, counter.y, 0, 0};
+        SDL_BlitSurface(text, nullptr, expected, &place);
+        SDL_FreeSurface(text);
+    }
+    int differences = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x)
+            differences += !(pixelAt(drawn, x, y) == pixelAt(expected, x, y));
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(litPixels(drawn), 100);
+    EXPECT_EQ(pixelAt(drawn, 79, 38), (Rgb{0, 0, 0}));
+    SDL_FreeSurface(drawn);
+    SDL_FreeSurface(expected);
+}
+
+TEST_F(TextPrinterTest, AValueSetBeforeInitIsNotDrawnWithoutAFont) {
+    TextPrinter printer;
+    printer.setValue(TextScore, 5);
+    EXPECT_EQ(printer.text(TextScore), "000000005");
+    SDL_Surface* canvas = newCanvas(64, 64);
+    printer.render(canvas);
+    EXPECT_EQ(litPixels(canvas), 0);
+    SDL_FreeSurface(canvas);
+}
+
+TEST_F(TextPrinterTest, AMissingFontEndsTheProgramWithStatusOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    unlink(data.file("nrkis.ttf").c_str());
+    EXPECT_EXIT(
+        {
+            TextPrinter printer;
+            printer.init();
+        },
+        ::testing::ExitedWithCode(1), "^Can't open font nrkis.ttf: .+\n$");
+}
+
+}  // namespace
