@@ -4,6 +4,7 @@
 #include "line_builder.h"
 #include "torq-grammar.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -355,9 +356,18 @@ bool linesFitTheBuffer(const uint8_t* data, size_t size) {
     return true;
 }
 
-}  // namespace
+// Comment lines of exactly `length` bytes, so that what follows starts a line in the normal
+// condition.
+std::string filler(size_t length) {
+    std::string text;
+    while (length - text.size() > 64) text += "#" + std::string(62, ' ') + "\n";
+    size_t rest = length - text.size();
+    text += rest == 1 ? std::string("\n") : "#" + std::string(rest - 2, ' ') + "\n";
+    return text;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// Checks one input and returns its trace as scanned from memory.
+Trace checkAll(const uint8_t* data, size_t size) {
     argument_mismatch = false;
     Trace from_memory = scan(data, size, true);
     checkInvariants(data, size, from_memory);
@@ -367,6 +377,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Trace from_stream = scan(data, size, false);
         if (argument_mismatch) broken("a call's argument is not the current match", from_stream);
         expectSame(from_memory, from_stream, "stream scan differs from memory scan");
+    }
+    return from_memory;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Trace alone = checkAll(data, size);
+    // The stream is read in blocks of 8192 bytes: put the middle of the input on the first
+    // block boundary, so that matches, CR LF pairs and lines straddle it. Behind the filler's
+    // lines (a save_line and a finish_line each) the calls must be those of the input alone.
+    if (size > 0 && size < 16000) {
+        std::string padded = filler(8192 - size / 2);
+        size_t filler_lines = static_cast<size_t>(std::count(padded.begin(), padded.end(), '\n'));
+        padded.append(reinterpret_cast<const char*>(data), size);
+        Trace from_stream =
+            scan(reinterpret_cast<const uint8_t*>(padded.data()), padded.size(), false);
+        if (argument_mismatch) broken("a call's argument is not the current match", from_stream);
+        if (from_stream.events.size() < 2 * filler_lines) broken("filler lines lost", from_stream);
+        from_stream.events.erase(from_stream.events.begin(),
+                                 from_stream.events.begin() + static_cast<long>(2 * filler_lines));
+        from_stream.lines -= static_cast<int>(filler_lines);
+        expectSame(alone, from_stream, "scan across a block boundary differs");
     }
     return 0;
 }
