@@ -79,6 +79,13 @@ void writeSource(FILE* out, long target_bytes) {
     source_bytes = written;
 }
 
+// Decimal megabytes per second, beside the library's binary bytes_per_second.
+void reportMegabytes(benchmark::State& state) {
+    state.SetBytesProcessed(state.iterations() * source_bytes);
+    state.counters["MB/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * source_bytes / 1e6, benchmark::Counter::kIsRate);
+}
+
 void BM_PlainRead(benchmark::State& state) {
     static char block[16384];
     for (auto _ : state) {
@@ -90,7 +97,7 @@ void BM_PlainRead(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
         fclose(in);
     }
-    state.SetBytesProcessed(state.iterations() * source_bytes);
+    reportMegabytes(state);
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +115,7 @@ void BM_Scan(benchmark::State& state) {
     }
     yylex_destroy();
     fclose(sink);
-    state.SetBytesProcessed(state.iterations() * source_bytes);
+    reportMegabytes(state);
     state.counters["calls"] = static_cast<double>(calls);
 }
 BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+extern "C" unsigned long c_atoh(const char* text);
+
 namespace {
 
 struct AtohCase {
@@ -26,7 +28,10 @@ TEST(Atoh, ReadsHexWithOrWithoutPrefix) {
         {"0x100000000", 1ul << 32},
         {"0x12zz", 0x12},  // stops at the first non-digit
     };
-    for (const AtohCase& c : cases) EXPECT_EQ(atoh(c.text), c.value) << c.text;
+    for (const AtohCase& c : cases) {
+        EXPECT_EQ(atoh(c.text), c.value) << c.text;
+        EXPECT_EQ(c_atoh(c.text), c.value) << c.text << ", called from C";
+    }
 }
 
 // Runs one yylex() over TEXT and returns the trace; bytes the scanner copies out are kept apart.
