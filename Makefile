@@ -41,9 +41,9 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DFUZZ=ON -DWERROR=$(WERROR) $(CMAKE_FLAGS) \
 	  > build-fuzz.configure.log || { cat build-fuzz.configure.log; exit 1; }
 	@rm -f build-fuzz.configure.log
-	@cmake --build build-fuzz -j $(JOBS) --target torq-grammar-fuzz torq-fuzz-seeds
+	@cmake --build build-fuzz -j $(JOBS) --target torq-grammar-fuzz golden-run
 	@rm -rf build-fuzz/fuzz/seeds && mkdir -p build-fuzz/fuzz/seeds build-fuzz/fuzz/corpus
-	@build-fuzz/fuzz/torq-fuzz-seeds assembler/tests/torq-scan.golden build-fuzz/fuzz/seeds
+	@build-fuzz/tools/golden-run --inputs assembler/tests/torq-scan.golden build-fuzz/fuzz/seeds
 	@build-fuzz/fuzz/torq-grammar-fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=20000 \
 	  -dict=assembler/fuzz/torq.dict -artifact_prefix=build-fuzz/fuzz/ \
 	  build-fuzz/fuzz/corpus build-fuzz/fuzz/seeds

@@ -3,6 +3,8 @@
 //
 //   golden-run --bin DIR TABLE [CASE...]   run the named cases (all without names)
 //   golden-run --list TABLE                print the case names, one a line
+//   golden-run --inputs TABLE DIR          write each case's standard input and given
+//                                          files into DIR (a fuzzer's seed corpus, say)
 //
 // The table format is described in tools/golden/README.md.
 
@@ -454,10 +456,20 @@ int main(int argc, char** argv) {
             std::printf("%s\n", c.name.c_str());
         return 0;
     }
+    if (args.size() == 3 && args[0] == "--inputs") {
+        for (const GoldenCase& c : TableParser(args[1]).parse()) {
+            const std::string prefix = args[2] + "/" + c.name;
+            if (!c.stdinText.empty()) writeFile(prefix + "-stdin", c.stdinText);
+            for (size_t i = 0; i < c.givenFiles.size(); ++i)
+                writeFile(prefix + "-file" + std::to_string(i + 1), c.givenFiles[i].second);
+        }
+        return 0;
+    }
     if (args.size() < 3 || args[0] != "--bin") {
         std::fprintf(stderr,
                      "usage: golden-run --bin DIR TABLE [CASE...]\n"
-                     "       golden-run --list TABLE\n");
+                     "       golden-run --list TABLE\n"
+                     "       golden-run --inputs TABLE DIR\n");
         return 2;
     }
     char* resolved = realpath(args[1].c_str(), nullptr);
