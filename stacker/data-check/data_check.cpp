@@ -1,6 +1,7 @@
 // Loads every data file of stacker the way the game does and checks what the game relies on.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <gtest/gtest.h>
@@ -119,5 +120,59 @@ TEST(FontTest, RendersEveryCounterInsideTheWindow) {
     TTF_CloseFont(font);
     TTF_Quit();
 }
+
+// Music and effects load and play the way the game plays them, on a silent audio driver.
+class AudioTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 4096), 0) << Mix_GetError();
+    }
+    void TearDown() override {
+        Mix_CloseAudio();
+        SDL_Quit();
+    }
+};
+
+std::string audioName(const testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    return name.substr(0, name.find('.'));
+}
+
+class MusicTest : public AudioTest {};
+
+TEST_P(MusicTest, LoadsAndPlays) {
+    Mix_Music* music = Mix_LoadMUS(dataPath(GetParam()).c_str());
+    ASSERT_NE(music, nullptr) << Mix_GetError();
+    EXPECT_EQ(Mix_PlayMusic(music, -1), 0) << Mix_GetError();
+    Mix_HaltMusic();
+    Mix_FreeMusic(music);
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, MusicTest,
+                         testing::Values("MusicTitleScreen.ogg", "MusicGameOver.ogg",
+                                         "MusicNewSchool.ogg", "MusicOldSchool.ogg",
+                                         "MusicKorvell.ogg"),
+                         audioName);
+
+class EffectTest : public AudioTest {};
+
+// An effect is short: it plays on a free channel each time, and long ones would pile up.
+TEST_P(EffectTest, LoadsShortAndPlays) {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(dataPath(GetParam()).c_str(), "rb"), 1);
+    ASSERT_NE(chunk, nullptr) << Mix_GetError();
+    const Uint32 bytesPerSecond = 44100 * 2 * 2;
+    EXPECT_GT(chunk->alen, bytesPerSecond / 100);
+    EXPECT_LT(chunk->alen, bytesPerSecond * 3);
+    EXPECT_NE(Mix_PlayChannelTimed(-1, chunk, 0, -1), -1) << Mix_GetError();
+    Mix_HaltChannel(-1);
+    Mix_FreeChunk(chunk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, EffectTest,
+                         testing::Values("SoundDrop.wav", "SoundMove.wav", "SoundRotate.wav",
+                                         "SoundLineRemove.wav", "SoundQuadrum.wav"),
+                         audioName);
 
 }  // namespace
