@@ -348,7 +348,7 @@ class Mix:
     def include(self, other, gain=1.0):
         self.buffer += gain * other.buffer
 
-    def finished(self, loudness=-15.0):
+    def finished(self, loudness=-16.5):
         """Scaled to a mean loudness in dB below full scale; the rare peaks above it are rounded off softly."""
         rms = np.sqrt(np.mean(self.buffer ** 2))
         return np.tanh(self.buffer * (10 ** (loudness / 20) / rms))
