@@ -1,0 +1,184 @@
+// puzzle-solve: prints a shortest solution of a puzzle position, one command a line, in
+// the form the puzzle programs read, then the number of moves.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "function_interface.h"
+#include "game.h"
+#include "solver.h"
+
+namespace {
+
+// Exit statuses, one per outcome.
+enum Exit {
+    Solved = 0,
+    Unreadable = 1,
+    Usage = 2,
+    AlreadyWon = 3,
+    NoSolution = 4,
+    NeedsHighPieces = 5,
+    Unsupported = 6,
+};
+
+const char* const UsageText =
+    "usage: puzzle-solve veltrac|klotski [--all-pieces] [--stats] [IDENTIFIER]\n"
+    "  The identifier is read from standard input when it is not given.\n";
+
+// Strict reading of "<count>n<width>x<height>" and count groups "p<type>w<w>h<h>x<x>y<y>":
+// the model's own reader takes anything and stops the program on what it cannot build.
+class IdentifierCheck {
+public:
+    explicit IdentifierCheck(const std::string& text) : text(text) {}
+
+    bool valid(std::string& why) {
+        if (text.empty()) return fail(why, "it is empty");
+        if (text.size() >= ID_SIZE)
+            return fail(why, "it is longer than " + std::to_string(ID_SIZE - 1) + " characters");
+        int count, width, height;
+        if (!number(count) || !letter('n') || !number(width) || !letter('x') || !number(height))
+            return fail(why, "it does not start with <count>n<width>x<height>");
+        if (width < 1 || height < 1 || width > GAME_MAX_SIDE || height > GAME_MAX_SIDE)
+            return fail(why, "the board size is out of range");
+        int groups = 0;
+        while (at < text.size()) {
+            int type, w, h, x, y;
+            if (!letter('p') || !number(type) || !letter('w') || !number(w) || !letter('h') ||
+                !number(h) || !letter('x') || !number(x) || !letter('y') || !number(y))
+                return fail(why, "piece " + std::to_string(groups) +
+                                     " is not of the form p<type>w<width>h<height>x<x>y<y>");
+            if (type > 3) return fail(why, "piece " + std::to_string(groups) + " has type above 3");
+            if (w < 1 || h < 1 || w > GAME_MAX_SIDE || h > GAME_MAX_SIDE)
+                return fail(why, "piece " + std::to_string(groups) + " has a size out of range");
+            groups++;
+        }
+        if (groups == 0) return fail(why, "it names no piece");
+        if (groups != count)
+            return fail(why, "it announces " + std::to_string(count) + " pieces but holds " +
+                                 std::to_string(groups));
+        return true;
+    }
+
+private:
+    static bool fail(std::string& why, const std::string& message) {
+        why = message;
+        return false;
+    }
+
+    bool letter(char c) {
+        if (at >= text.size() || text[at] != c) return false;
+        at++;
+        return true;
+    }
+
+    bool number(int& value) {
+        const std::size_t first = at;
+        value = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - first < 6)
+            value = value * 10 + (text[at++] - '0');
+        return at > first && (at >= text.size() || text[at] < '0' || text[at] > '9');
+    }
+
+    const std::string& text;
+    std::size_t at = 0;
+};
+
+std::string trimmed(const std::string& s) {
+    const char* blanks = " \t\r\n";
+    const std::size_t first = s.find_first_not_of(blanks);
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+struct GameDeleter {
+    void operator()(game g) const { delete_game(g); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool allPieces = false, stats = false;
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; i++) {
+        const std::string arg = argv[i];
+        if (arg == "--all-pieces")
+            allPieces = true;
+        else if (arg == "--stats")
+            stats = true;
+        else if (arg == "--help" || arg == "-h") {
+            std::fputs(UsageText, stdout);
+            return Solved;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            std::fprintf(stderr, "puzzle-solve: unknown option %s\n%s", arg.c_str(), UsageText);
+            return Usage;
+        } else
+            words.push_back(arg);
+    }
+    if (words.empty() || words.size() > 2 || (words[0] != "veltrac" && words[0] != "klotski")) {
+        std::fputs(UsageText, stderr);
+        return Usage;
+    }
+    const solver::Variant variant =
+        words[0] == "veltrac" ? solver::Variant::Veltrac : solver::Variant::Klotski;
+    std::string identifier;
+    if (words.size() == 2)
+        identifier = words[1];
+    else
+        std::getline(std::cin, identifier);
+    identifier = trimmed(identifier);
+
+    std::string why;
+    if (!IdentifierCheck(identifier).valid(why)) {
+        std::fprintf(stderr, "puzzle-solve: cannot read the identifier: %s\n", why.c_str());
+        return Unreadable;
+    }
+    char buffer[ID_SIZE];
+    std::memcpy(buffer, identifier.c_str(), identifier.size() + 1);
+    std::unique_ptr<game_s, GameDeleter> start(getGameFromId(buffer));
+
+    solver::Solver search;
+    solver::Options options;
+    options.allPieces = allPieces;
+    const auto began = std::chrono::steady_clock::now();
+    const solver::Result result = search.solve(start.get(), variant, options);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+    if (stats && result.status != solver::Status::Unsupported)
+        std::fprintf(stderr, "positions explored: %zu\nsolve time: %.3f ms\n", result.explored,
+                     took.count());
+
+    switch (result.status) {
+        case solver::Status::Unsupported:
+            std::fprintf(stderr, "puzzle-solve: cannot solve this position: %s\n",
+                         result.reason.c_str());
+            return Unsupported;
+        case solver::Status::AlreadyWon:
+            std::fprintf(stderr, "puzzle-solve: the position is already won: no move to make\n");
+            return AlreadyWon;
+        case solver::Status::NoSolution:
+            if (!allPieces) {
+                options.allPieces = true;
+                const solver::Result wider = search.solve(start.get(), variant, options);
+                if (wider.status == solver::Status::Solved) {
+                    std::fprintf(stderr,
+                                 "puzzle-solve: no solution moves only pieces 0 to 9, the only "
+                                 "ones a player can name; with --all-pieces it takes %zu moves\n",
+                                 wider.moves.size());
+                    return NeedsHighPieces;
+                }
+            }
+            std::fprintf(stderr, "puzzle-solve: no solution: the position cannot be won\n");
+            return NoSolution;
+        case solver::Status::Solved:
+            break;
+    }
+    if (!solver::replayWins(start.get(), variant, result.moves))
+        error("puzzle-solve: the solution found does not win the position");
+    for (const solver::Move& m : result.moves)
+        std::printf("%d %c %d\n", m.piece, solver::directionLetter(m.direction), m.distance);
+    std::printf("%zu moves\n", result.moves.size());
+    return Solved;
+}

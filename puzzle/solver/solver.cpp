@@ -1,0 +1,583 @@
+// Breadth-first search over positions packed into one machine word (or two).
+//
+// Pieces that can stand in for each other form a class; a class owns one bit for every
+// spot its pieces may occupy (their anchor, the bottom-left cell), and a position is the
+// set of occupied spots. A move clears one bit and sets another of the same class, so
+// successors cost two XORs, and identical pieces swapped give the same key by
+// construction. Pieces that never move are folded into a wall mask of the board.
+#include "solver.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+namespace solver {
+
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr int MaxBits = 128;  // spots of all classes together
+constexpr int MaxCells = 64;  // the board is one 64-bit mask
+constexpr int Nowhere = -1;
+
+struct PieceClass {
+    int width, height;
+    bool moveX, moveY;
+    int fixedX, fixedY;  // where the piece stays along an axis it may not use
+    int spotsX, spotsY;  // anchors along each axis
+    int firstBit;
+    std::vector<int> members;  // piece numbers, in order
+};
+
+// Everything the search needs about one starting position, in flat tables by spot bit.
+struct Layout {
+    int width = 0, height = 0;
+    int bits = 0;
+    std::uint64_t walls = 0;
+    std::array<std::uint64_t, MaxBits> cells{};               // board cells covered from a spot
+    std::array<std::array<std::int16_t, 4>, MaxBits> next{};  // neighbour spot by dir, or -1
+    // Cells a piece enters on one step from a spot, all bits set where it cannot step;
+    // halo is every cell it could enter.
+    std::array<std::array<std::uint64_t, 4>, MaxBits> entered{};
+    std::array<std::uint64_t, MaxBits> halo{};
+    std::uint64_t board = 0;
+    std::vector<PieceClass> classes;
+    std::vector<int> startBit;  // per piece: its spot, or -1 for a wall
+    std::vector<int> goalBits;  // spots of piece 0 that win
+};
+
+std::uint64_t cellMask(const Layout& L, int x, int y, int w, int h) {
+    std::uint64_t mask = 0;
+    for (int j = 0; j < h; j++)
+        for (int i = 0; i < w; i++) mask |= std::uint64_t{1} << ((y + j) * L.width + x + i);
+    return mask;
+}
+
+bool wins(Variant variant, int boardWidth, int x, int y, int w) {
+    if (variant == Variant::Veltrac) return boardWidth - w == x;
+    return x == 1 && y == 0;
+}
+
+// Builds the layout of g, or gives the reason why the search cannot take it.
+bool buildLayout(cgame g, Variant variant, const Options& options, Layout& L, std::string& reason) {
+    L = Layout();
+    L.width = game_width(g);
+    L.height = game_height(g);
+    if (L.width * L.height > MaxCells) {
+        reason = "the board has more than " + std::to_string(MaxCells) + " cells";
+        return false;
+    }
+    const int count = game_nb_pieces(g);
+    std::uint64_t occupied = 0;
+    std::map<std::tuple<int, int, int, int, int, int, int>, int> classOf;
+    for (int p = 0; p < count; p++) {
+        cpiece piece = game_piece(g, p);
+        const int x = get_x(piece), y = get_y(piece), w = get_width(piece), h = get_height(piece);
+        if (x < 0 || y < 0 || x + w > L.width || y + h > L.height) {
+            reason = "piece " + std::to_string(p) + " lies outside the board";
+            return false;
+        }
+        const std::uint64_t mask = cellMask(L, x, y, w, h);
+        if (mask & occupied) {
+            reason = "piece " + std::to_string(p) + " overlaps another piece";
+            return false;
+        }
+        occupied |= mask;
+        const bool mx = can_move_x(piece), my = can_move_y(piece);
+        const bool moves = (mx || my) && (options.allPieces || p <= 9);
+        if (p != 0 && !moves) {
+            L.walls |= mask;
+            L.startBit.push_back(Nowhere);
+            continue;
+        }
+        // Piece 0 is never interchangeable: it alone decides the win.
+        const auto key = std::make_tuple(p == 0 ? 1 : 0, w, h, mx, my, mx ? -1 : x, my ? -1 : y);
+        auto found = classOf.find(key);
+        if (found == classOf.end()) {
+            found = classOf.emplace(key, static_cast<int>(L.classes.size())).first;
+            L.classes.push_back(PieceClass{
+                w, h, mx, my, x, y, mx ? L.width - w + 1 : 1, my ? L.height - h + 1 : 1, 0, {}});
+        }
+        L.classes[found->second].members.push_back(p);
+        L.startBit.push_back(found->second);  // the class for now, the spot below
+    }
+    for (PieceClass& c : L.classes) {
+        c.firstBit = L.bits;
+        L.bits += c.spotsX * c.spotsY;
+        if (L.bits > MaxBits) {
+            reason = "the pieces have too many places to stand for the search";
+            return false;
+        }
+    }
+    for (const PieceClass& c : L.classes) {
+        for (int sy = 0; sy < c.spotsY; sy++)
+            for (int sx = 0; sx < c.spotsX; sx++) {
+                const int bit = c.firstBit + sy * c.spotsX + sx;
+                const int x = c.moveX ? sx : c.fixedX, y = c.moveY ? sy : c.fixedY;
+                L.cells[bit] = cellMask(L, x, y, c.width, c.height);
+                auto& n = L.next[bit];
+                n[UP] = static_cast<std::int16_t>(sy + 1 < c.spotsY ? bit + c.spotsX : Nowhere);
+                n[LEFT] = static_cast<std::int16_t>(sx > 0 ? bit - 1 : Nowhere);
+                n[DOWN] = static_cast<std::int16_t>(sy > 0 ? bit - c.spotsX : Nowhere);
+                n[RIGHT] = static_cast<std::int16_t>(sx + 1 < c.spotsX ? bit + 1 : Nowhere);
+                if (c.members.front() == 0 && wins(variant, L.width, x, y, c.width))
+                    L.goalBits.push_back(bit);
+            }
+    }
+    L.board = L.width * L.height == 64 ? ~std::uint64_t{0}
+                                       : (std::uint64_t{1} << (L.width * L.height)) - 1;
+    for (int b = 0; b < L.bits; b++)
+        for (int d = 0; d < 4; d++) {
+            const int to = L.next[b][d];
+            L.entered[b][d] = to == Nowhere ? ~std::uint64_t{0} : L.cells[to] & ~L.cells[b];
+            if (to != Nowhere) L.halo[b] |= L.entered[b][d];
+        }
+    for (int p = 0; p < count; p++) {
+        if (L.startBit[p] == Nowhere) continue;
+        const PieceClass& c = L.classes[L.startBit[p]];
+        cpiece piece = game_piece(g, p);
+        const int sx = c.moveX ? get_x(piece) : 0, sy = c.moveY ? get_y(piece) : 0;
+        L.startBit[p] = c.firstBit + sy * c.spotsX + sx;
+    }
+    return true;
+}
+
+template <typename Key>
+Key bitOf(int b) {
+    return Key{1} << b;
+}
+
+inline int lowestBit(std::uint64_t k) {
+    return __builtin_ctzll(k);
+}
+
+template <typename F>
+bool forEachBit(std::uint64_t k, F&& f) {
+    for (; k; k &= k - 1)
+        if (f(lowestBit(k))) return true;
+    return false;
+}
+
+template <typename F>
+bool forEachBit(u128 k, F&& f) {
+    if (forEachBit(static_cast<std::uint64_t>(k), f)) return true;
+    return forEachBit(static_cast<std::uint64_t>(k >> 64), [&](int b) { return f(b + 64); });
+}
+
+inline std::uint64_t fold(std::uint64_t k) {
+    return k;
+}
+
+inline std::uint64_t fold(u128 k) {
+    return static_cast<std::uint64_t>(k) ^
+           static_cast<std::uint64_t>(k >> 64) * 0xC2B2AE3D27D4EB4FULL;
+}
+
+// Calls f(from, to, direction, distance) for every move of the position, whose pieces and
+// walls take the cells occupied, except the moves in the directions of skipped (a mask of
+// 1 << dir) of the piece standing on spot skipping; f returns true to stop, and so does
+// forEachMove then.
+template <typename Key, typename F>
+bool forEachMove(const Layout& L, Key key, std::uint64_t occupied, int skipping, unsigned skipped,
+                 F&& f) {
+    // A piece never re-enters its own cells moving straight on, so one mask blocks all.
+    const std::uint64_t free = ~occupied & L.board, blocked = ~free;
+    // First the pieces with an open direction, gathered without a branch per piece (most
+    // pieces are stuck), then their moves.
+    std::array<std::int16_t, MaxBits> movers;
+    std::array<std::uint8_t, MaxBits> openings;
+    std::size_t count = 0;
+    forEachBit(key, [&](int from) {
+        const auto& step = L.entered[from];
+        unsigned open = unsigned{!(step[UP] & blocked)} | unsigned{!(step[LEFT] & blocked)} << 1 |
+                        unsigned{!(step[DOWN] & blocked)} << 2 |
+                        unsigned{!(step[RIGHT] & blocked)} << 3;
+        open &= from == skipping ? ~skipped : ~0u;
+        movers[count] = static_cast<std::int16_t>(from);
+        openings[count] = static_cast<std::uint8_t>(open);
+        count += open != 0;
+        return false;
+    });
+    for (std::size_t i = 0; i < count; i++) {
+        const int from = movers[i];
+        for (unsigned open = openings[i]; open; open &= open - 1) {
+            const int d = __builtin_ctz(open);
+            int at = from, distance = 0;
+            do {
+                const int to = L.next[at][d];
+                if (f(from, to, static_cast<dir>(d), ++distance)) return true;
+                at = to;
+            } while (!(L.entered[at][d] & blocked));
+        }
+    }
+    return false;
+}
+
+// Open addressing on the key itself; 0 marks a free slot (piece 0 always sets a bit, so
+// no position has the key 0). Keys may carry their index in the search's position list.
+template <typename Key>
+class KeyTable {
+public:
+    void reset(bool keepIndices) {
+        if (slots.empty()) resize(std::size_t{1} << 12);
+        std::fill(slots.begin(), slots.end(), Key{0});
+        withIndices = keepIndices;
+        if (withIndices) indices.assign(slots.size(), 0);
+        used = 0;
+    }
+
+    void prefetch(Key key) const { __builtin_prefetch(&slots[home(key)]); }
+
+    // True when key was absent and is now stored (with index, when indices are kept).
+    bool insert(Key key, std::uint32_t index) {
+        if (2 * (used + 1) > slots.size()) grow();
+        std::size_t s = home(key);
+        for (; slots[s] != Key{0}; s = (s + 1) & mask)
+            if (slots[s] == key) return false;
+        slots[s] = key;
+        if (withIndices) indices[s] = index;
+        used++;
+        return true;
+    }
+
+    std::uint32_t find(Key key) const {
+        for (std::size_t s = home(key);; s = (s + 1) & mask)
+            if (slots[s] == key || slots[s] == Key{0}) return slots[s] == key ? indices[s] : ~0u;
+    }
+
+private:
+    std::size_t home(Key key) const {
+        return static_cast<std::size_t>((fold(key) * 0x9E3779B97F4A7C15ULL) >> shift);
+    }
+
+    void resize(std::size_t capacity) {
+        slots.assign(capacity, Key{0});
+        if (withIndices) indices.assign(capacity, 0);
+        mask = capacity - 1;
+        shift = 64;
+        for (std::size_t c = capacity; c > 1; c >>= 1) shift--;
+    }
+
+    void grow() {
+        std::vector<Key> oldSlots;
+        std::vector<std::uint32_t> oldIndices;
+        oldSlots.swap(slots);
+        oldIndices.swap(indices);
+        resize(oldSlots.size() * 2);
+        for (std::size_t s = 0; s < oldSlots.size(); s++) {
+            if (oldSlots[s] == Key{0}) continue;
+            std::size_t t = home(oldSlots[s]);
+            while (slots[t] != Key{0}) t = (t + 1) & mask;
+            slots[t] = oldSlots[s];
+            if (withIndices) indices[t] = oldIndices[s];
+        }
+    }
+
+    std::vector<Key> slots;
+    std::vector<std::uint32_t> indices;
+    bool withIndices = false;
+    std::size_t used = 0, mask = 0;
+    int shift = 64;
+};
+
+constexpr std::uint32_t NoParent = ~0u;
+
+// Most successors one position can have: every piece (at most one per cell) sliding
+// every distance along both axes of an 8 x 8 board.
+constexpr std::size_t MaxSuccessors = MaxCells * 2 * 7;
+
+std::uint64_t occupiedBy(const Layout& L, std::uint64_t key) {
+    std::uint64_t occupied = L.walls;
+    forEachBit(key, [&](int b) {
+        occupied |= L.cells[b];
+        return false;
+    });
+    return occupied;
+}
+
+std::uint64_t occupiedBy(const Layout& L, u128 key) {
+    std::uint64_t occupied = L.walls;
+    forEachBit(key, [&](int b) {
+        occupied |= L.cells[b];
+        return false;
+    });
+    return occupied;
+}
+
+struct LastMove {
+    std::int16_t to;     // spot of the piece moved
+    std::uint16_t axis;  // both directions of its line, as a mask of 1 << dir
+};
+
+constexpr std::uint16_t AxisOf[4] = {1u << UP | 1u << DOWN, 1u << LEFT | 1u << RIGHT,
+                                     1u << UP | 1u << DOWN, 1u << LEFT | 1u << RIGHT};
+
+// The search proper, for one width of key.
+template <typename Key>
+struct Search {
+    KeyTable<Key> table;
+    std::vector<Key> positions;            // in the order found: the breadth-first queue
+    std::vector<std::uint64_t> occupancy;  // board cells taken in each position
+    std::vector<std::uint32_t> parents;
+    std::vector<std::int32_t> distances;
+    std::array<Key, MaxSuccessors> successors;
+    std::array<std::uint64_t, MaxSuccessors> successorCells;
+    std::array<LastMove, MaxSuccessors> successorMoves;
+    std::vector<LastMove> lastMoves;  // how each position was reached
+
+    Key startKey(const Layout& L) const {
+        Key key{0};
+        for (int b : L.startBit)
+            if (b != Nowhere) key |= bitOf<Key>(b);
+        return key;
+    }
+
+    Key goalMask(const Layout& L) const {
+        Key mask{0};
+        for (int b : L.goalBits) mask |= bitOf<Key>(b);
+        return mask;
+    }
+
+    // Breadth-first from key until a position meets goal (any, with a goal of 0 never);
+    // gives the index of that position, or NoParent once everything reachable is stored.
+    std::uint32_t run(const Layout& L, Key key, Key goal, bool keepIndices) {
+        table.reset(keepIndices);
+        positions.clear();
+        occupancy.clear();
+        lastMoves.clear();
+        parents.clear();
+        table.insert(key, 0);
+        positions.push_back(key);
+        occupancy.push_back(occupiedBy(L, key));
+        lastMoves.push_back(LastMove{Nowhere, 0});
+        parents.push_back(NoParent);
+        for (std::uint32_t head = 0; head < positions.size(); head++) {
+            const Key current = positions[head];
+            const std::uint64_t cells = occupancy[head];
+            std::size_t count = 0;
+            // The piece just moved, slid again along the same line, gives the position
+            // before or another that came from it: all stored when that one was expanded.
+            const LastMove last = lastMoves[head];
+            forEachMove(L, current, cells, last.to, last.axis, [&](int from, int to, dir d, int) {
+                successors[count] = current ^ bitOf<Key>(from) ^ bitOf<Key>(to);
+                successorCells[count] = cells ^ L.cells[from] ^ L.cells[to];
+                successorMoves[count] = LastMove{static_cast<std::int16_t>(to), AxisOf[d]};
+                table.prefetch(successors[count++]);
+                return false;
+            });
+            for (std::size_t i = 0; i < count; i++) {
+                const auto index = static_cast<std::uint32_t>(positions.size());
+                if (!table.insert(successors[i], index)) continue;
+                positions.push_back(successors[i]);
+                occupancy.push_back(successorCells[i]);
+                lastMoves.push_back(successorMoves[i]);
+                parents.push_back(head);
+                if (successors[i] & goal) return index;
+            }
+        }
+        return NoParent;
+    }
+
+    Result solve(const Layout& L) {
+        Result result;
+        const Key key = startKey(L), goal = goalMask(L);
+        if (key & goal) {
+            result.status = Status::AlreadyWon;
+            result.explored = 1;
+            return result;
+        }
+        const std::uint32_t found = run(L, key, goal, false);
+        result.explored = positions.size();
+        if (found == NoParent) {
+            result.status = Status::NoSolution;
+            return result;
+        }
+        std::vector<Key> path;
+        for (std::uint32_t at = found; at != NoParent; at = parents[at])
+            path.push_back(positions[at]);
+        // Walk forwards, following which numbered piece leaves the spot that empties.
+        std::vector<int> spot = L.startBit;
+        for (std::size_t i = path.size() - 1; i > 0; i--) {
+            const Key before = path[i], after = path[i - 1], change = before ^ after;
+            int from = Nowhere, to = Nowhere;
+            forEachBit(change, [&](int b) {
+                ((before & bitOf<Key>(b)) ? from : to) = b;
+                return false;
+            });
+            int piece = 0;
+            while (spot[piece] != from) piece++;
+            for (int d = 0; d < 4; d++) {
+                int distance = 0, at = from;
+                while (at != Nowhere && at != to) {
+                    at = L.next[at][d];
+                    distance++;
+                }
+                if (at == to) {
+                    result.moves.push_back(Move{piece, static_cast<dir>(d), distance});
+                    break;
+                }
+            }
+            spot[piece] = to;
+        }
+        result.status = Status::Solved;
+        return result;
+    }
+
+    std::size_t countReachable(const Layout& L) {
+        run(L, startKey(L), Key{0}, false);
+        return positions.size();
+    }
+
+    // Distances to the nearest win over the whole reachable set, from every win at once;
+    // moves can be played back, so this is each position's solution length.
+    std::uint32_t hardest(const Layout& L, int* length) {
+        const Key goal = goalMask(L);
+        run(L, startKey(L), Key{0}, true);
+        distances.assign(positions.size(), -1);
+        std::vector<std::uint32_t> queue;
+        for (std::uint32_t i = 0; i < positions.size(); i++)
+            if (positions[i] & goal) {
+                distances[i] = 0;
+                queue.push_back(i);
+            }
+        if (queue.empty()) return NoParent;
+        std::uint32_t last = queue.front();
+        for (std::size_t head = 0; head < queue.size(); head++) {
+            const std::uint32_t at = queue[head];
+            last = at;
+            const Key current = positions[at];
+            forEachMove(L, current, occupancy[at], Nowhere, 0, [&](int from, int to, dir, int) {
+                const std::uint32_t n = table.find(current ^ bitOf<Key>(from) ^ bitOf<Key>(to));
+                if (distances[n] < 0) {
+                    distances[n] = distances[at] + 1;
+                    queue.push_back(n);
+                }
+                return false;
+            });
+        }
+        *length = distances[last];
+        return last;
+    }
+};
+
+template <typename Key>
+game gameAt(cgame g, const Layout& L, Key key) {
+    const int count = game_nb_pieces(g);
+    std::vector<piece> pieces;
+    for (int p = 0; p < count; p++) {
+        pieces.push_back(new_piece(0, 0, 0, 0, false, false));
+        copy_piece(game_piece(g, p), pieces.back());
+    }
+    for (const PieceClass& c : L.classes) {
+        std::size_t member = 0;
+        for (int b = c.firstBit; b < c.firstBit + c.spotsX * c.spotsY; b++) {
+            if (!(key & bitOf<Key>(b))) continue;
+            const int spot = b - c.firstBit;
+            piece p = pieces[c.members[member++]];
+            delete_piece(p);
+            pieces[c.members[member - 1]] = new_piece(c.moveX ? spot % c.spotsX : c.fixedX,
+                                                      c.moveY ? spot / c.spotsX : c.fixedY, c.width,
+                                                      c.height, c.moveX, c.moveY);
+        }
+    }
+    game result = new_game(game_width(g), game_height(g), count, pieces.data());
+    for (piece p : pieces) delete_piece(p);
+    return result;
+}
+
+}  // namespace
+
+struct Solver::Impl {
+    Layout layout;
+    Search<std::uint64_t> narrow;
+    Search<u128> wide;
+};
+
+Solver::Solver() : impl(new Impl) {}
+
+Solver::~Solver() = default;
+
+Result Solver::solve(cgame g, Variant variant, const Options& options) {
+    Result result;
+    if (!buildLayout(g, variant, options, impl->layout, result.reason)) return result;
+    if (impl->layout.bits <= 64) return impl->narrow.solve(impl->layout);
+    return impl->wide.solve(impl->layout);
+}
+
+std::vector<Move> Solver::moves(cgame g, const Options& options) {
+    std::vector<Move> found;
+    std::string reason;
+    if (!buildLayout(g, Variant::Veltrac, options, impl->layout, reason)) return found;
+    const Layout& L = impl->layout;
+    const auto collect = [&](auto key) {
+        forEachMove(L, key, occupiedBy(L, key), Nowhere, 0,
+                    [&](int from, int, dir d, int distance) {
+                        int piece = 0;
+                        while (L.startBit[piece] != from) piece++;
+                        found.push_back(Move{piece, d, distance});
+                        return false;
+                    });
+    };
+    if (L.bits <= 64)
+        collect(impl->narrow.startKey(L));
+    else
+        collect(impl->wide.startKey(L));
+    return found;
+}
+
+std::size_t Solver::countReachable(cgame g, Variant variant, const Options& options) {
+    std::string reason;
+    if (!buildLayout(g, variant, options, impl->layout, reason)) return 0;
+    if (impl->layout.bits <= 64) return impl->narrow.countReachable(impl->layout);
+    return impl->wide.countReachable(impl->layout);
+}
+
+game Solver::hardestReachable(cgame g, Variant variant, int* length, const Options& options) {
+    std::string reason;
+    if (!buildLayout(g, variant, options, impl->layout, reason)) return nullptr;
+    const Layout& L = impl->layout;
+    if (L.bits <= 64) {
+        const std::uint32_t at = impl->narrow.hardest(L, length);
+        return at == NoParent ? nullptr : gameAt(g, L, impl->narrow.positions[at]);
+    }
+    const std::uint32_t at = impl->wide.hardest(L, length);
+    return at == NoParent ? nullptr : gameAt(g, L, impl->wide.positions[at]);
+}
+
+bool isWon(cgame g, Variant variant) {
+    return variant == Variant::Veltrac ? game_over_veltrac(g) : game_over_ar(g);
+}
+
+bool replayWins(cgame g, Variant variant, const std::vector<Move>& moves) {
+    std::vector<piece> pieces;
+    for (int p = 0; p < game_nb_pieces(g); p++) {
+        pieces.push_back(new_piece(0, 0, 0, 0, false, false));
+        copy_piece(game_piece(g, p), pieces.back());
+    }
+    game board = new_game(game_width(g), game_height(g), game_nb_pieces(g), pieces.data());
+    for (piece p : pieces) delete_piece(p);
+    bool sound = !moves.empty() && !isWon(board, variant);
+    for (std::size_t i = 0; sound && i < moves.size(); i++)
+        sound = play_move(board, moves[i].piece, moves[i].direction, moves[i].distance) &&
+                isWon(board, variant) == (i + 1 == moves.size());
+    delete_game(board);
+    return sound;
+}
+
+char directionLetter(dir d) {
+    switch (d) {
+        case UP:
+            return 'u';
+        case LEFT:
+            return 'l';
+        case DOWN:
+            return 'd';
+        case RIGHT:
+            return 'r';
+    }
+    return '?';
+}
+
+}  // namespace solver
