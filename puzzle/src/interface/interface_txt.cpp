@@ -1,0 +1,310 @@
+// The screen of a turn and the interpreter of the player's lines.
+#include "interface_txt.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+#include "function_interface.h"
+
+namespace {
+
+char veltracName[] = "veltrac\n";
+char klotskiName[] = "klotski\n";
+char veltracLevels[] = "games_veltrac.txt";
+char klotskiLevels[] = "games_ar.txt";
+
+const char* const wall = "\x1b[47;90m##\x1b[0m";
+
+// The running game and its identifier buffer, held while a line is being handled so that
+// the end of input can release them wherever it is met.
+game sessionGame = nullptr;
+char* sessionId = nullptr;
+
+[[noreturn]] void endSession() {
+    std::free(sessionId);
+    if (sessionGame) delete_game(sessionGame);
+    std::exit(0);
+}
+
+void printLines(const char* const* lines, size_t count) {
+    for (size_t i = 0; i < count; i++) std::printf("%s\n", lines[i]);
+}
+
+void helpMenu() {
+    bool done = false;
+    while (!done) {
+        std::printf(
+            "What do you want to know ? (Type a number)\n\n\t1. What's this game ?\n\t2. How to "
+            "play\n\t3. Advanced commands\n\t4. Get back to the game\n");
+        char reply[3];
+        if (!readLine(reply, sizeof reply)) endSession();
+        getHelp(getNumber(reply[0]), &done);
+    }
+}
+
+// Replaces g and id by a level of the puzzle's level file, unless the player cancels or
+// the level cannot be had.
+void loadLevel(game g, char* id) {
+    std::printf("level number :\n(1, 2 or 3 or type 'c' to cancel)\n");
+    char reply[ID_SIZE];
+    if (!readLine(reply, sizeof reply)) endSession();
+    char cancel[] = "c\n";
+    if (strEqual(reply, cancel)) return;
+    char* level = nullptr;
+    if (whatGame(veltracName))
+        level = loadGameFromNum(veltracLevels, reply);
+    else if (whatGame(klotskiName))
+        level = loadGameFromNum(klotskiLevels, reply);
+    if (!level) return;
+    std::strcpy(id, level);  // at most ID_SIZE - 1 characters
+    std::free(level);
+    game loaded = getGameFromId(id);
+    copy_game(loaded, g);
+    delete_game(loaded);
+}
+
+void playMove(game g, char* line) {
+    char anyInt[] = "%i", loneInt[] = "%i\n", move[] = "%i%e%d%e%i", spacedMove[] = "%i %d %i";
+    char direction[] = "%d",
+         askDirection[] = "Enter a direction:", askDistance[] = "Enter a distance:";
+    int number = 0, distance = 0, pos = 0;
+    dir d = UP;
+    if (checkFormat(line, loneInt)) {
+        fuseNewInput(line, direction, &pos, askDirection);
+        fuseNewInput(line, anyInt, &pos, askDistance);
+    }
+    if (checkFormat(line, move)) {
+        pos = 0;
+        number = readUntilChar(line, &pos);
+        if (checkFormat(line, spacedMove)) pos++;
+        d = getDirection(line, &pos);
+        pos++;
+        if (checkFormat(line, spacedMove)) pos++;
+        distance = readUntilChar(line, &pos);
+    }
+    if (distance < 0) revertDirection(&d);
+    play_move(g, number, d, std::abs(distance));
+}
+
+}  // namespace
+
+void playLevel(char* id_src, bool (*is_over)(cgame)) {
+    std::printf("\nLoading Game ...\n");
+    game g = getGameFromId(id_src);
+    std::printf("Done\n\n");
+    char* id = static_cast<char*>(std::malloc(ID_SIZE));
+    if (!id) error("getIdFromGame(), probleme d'allocation memoire");
+    getIdFromGame(g, id);
+    drawInterface(g, id);
+    while (!is_over(g)) {
+        std::printf("Enter the car's number you want to move :\n");
+        inputPlayer(g, id);
+        drawInterface(g, id);
+    }
+    getIdFromGame(g, id);
+    std::printf("************\n*--- GG ---*\n************\n");
+    sessionGame = nullptr;
+    sessionId = nullptr;
+    std::free(id);
+    delete_game(g);
+}
+
+void drawInterface(game g, char* id) {
+    (void)id;
+    const int moves = game_nb_moves(g), width = game_width(g), height = game_height(g);
+    const int count = game_nb_pieces(g);
+    piece* pieces = copyTableauPieces(g);
+    int** map = mapPieces(pieces, count, width, height);
+    freeTableauDePieces(pieces, count);
+    std::vector<bool> unlabelled(count, true);
+
+    std::printf("\x1b[47;90m##");
+    for (int x = 0; x < width; x++) std::printf("##");
+    if (whatGame(veltracName)) std::printf("##\x1b[0m Veltrac VERSION 2\n");
+    if (whatGame(klotskiName)) std::printf("##\x1b[0m Ved Iraroru VERSION 2\n");
+
+    for (int y = height - 1; y >= 0; y--) {
+        std::printf("%s", wall);
+        for (int x = 0; x < width; x++) {
+            const int v = map[x][y];
+            if (v == -1) {
+                std::printf(". ");
+                continue;
+            }
+            setColorPiece(getHexa(v), v, unlabelled[v]);
+            unlabelled[v] = false;
+        }
+        if (y == 3)
+            std::printf("%s\n", whatGame(veltracName) ? ">>" : wall);
+        else if (y == 4)
+            std::printf("%s Move %d\n", wall, moves);
+        else if (y == 0)
+            std::printf("%s Type 'help' for more informations\n", wall);
+        else
+            std::printf("%s\n", wall);
+    }
+
+    std::printf("\x1b[47;90m");
+    for (int i = 0; i < width + 2;) {
+        if (i == width / 2 - 1 && whatGame(klotskiName)) {
+            std::printf("#|\x1b[0m vv \x1b[47;90m|#");
+            i += 4;
+        } else {
+            std::printf("##");
+            i++;
+        }
+    }
+    std::printf("\x1b[0m\n");
+    freeTableau2D(map);
+}
+
+void inputPlayer(game g, char* id) {
+    sessionGame = g;
+    sessionId = id;
+    char line[COMMAND_LINE_SIZE];
+    if (!readLine(line, sizeof line)) endSession();
+    toLower(line);
+    removeSpaces(line);
+    char help[] = "help\n", hint[] = "hint\n", skip[] = "skip\n", quit[] = "exit\n",
+         save[] = "save\n", showId[] = "id\n", load[] = "load\n";
+    bool correct = false;
+    if (strEqual(line, help)) {
+        correct = true;
+        helpMenu();
+    }
+    if (strEqual(line, hint)) {
+        correct = true;
+        std::printf("hint [WIP]\n");
+    }
+    if (strEqual(line, skip)) {
+        correct = true;
+        std::printf("skip [WIP]\n");
+    }
+    if (strEqual(line, quit)) endSession();
+    if (strEqual(line, save)) {
+        correct = true;
+        std::printf("save [WIP]");
+    }
+    if (strEqual(line, showId)) {
+        correct = true;
+        std::printf("Game ID : %s\n", id);
+    }
+    if (strEqual(line, load)) {
+        loadLevel(g, id);
+        return;  // id already names the loaded level
+    }
+    char anyInt[] = "%i";
+    if (checkFormat(line, anyInt))
+        playMove(g, line);
+    else if (!correct)
+        std::printf("Incorrect input. Type 'help' for more informations.\n");
+    getIdFromGame(g, id);
+}
+
+bool checkFormat(char* s, char* format) {
+    int j = 0;
+    for (int i = 0; format[i] != '\0'; i++) {
+        if (format[i] != '%') {
+            if (s[j] != format[i]) return false;
+            j++;
+            continue;
+        }
+        switch (format[++i]) {
+            case 'd':
+                if (!isDirection(s[j])) return false;
+                j++;
+                break;
+            case 'e':
+                while (s[j] == ' ') j++;
+                break;
+            case 'i':
+                if (!isInt(s, &j)) return false;
+                j++;
+                break;
+            case 'n':
+                if (!isNumber(s[j], 9)) return false;
+                j++;
+                break;
+            case 'o':
+                if (!isOperatorSimple(s[j])) return false;
+                j++;
+                break;
+            default:
+                error("Syntaxe checkFormat incorrecte.");
+        }
+    }
+    return true;
+}
+
+void fuseNewInput(char* input, char* expectedFormat, int* pos, char* information) {
+    char reply[16];
+    std::memset(reply, '.', 15);
+    reply[15] = '\0';
+    while (!checkFormat(reply, expectedFormat)) {
+        std::printf("%s\n", information);
+        if (!readLine(reply, 15)) endSession();
+    }
+    // Room is kept for the newline and the terminator.
+    const int last = COMMAND_LINE_SIZE - 2;
+    while (*pos < last && input[*pos] != ' ' && input[*pos] != '\n' && input[*pos] != '\0')
+        (*pos)++;
+    for (int k = 0; k < 15 && reply[k] != '\n' && reply[k] != '\0' && *pos < last; k++)
+        input[(*pos)++] = reply[k];
+    input[*pos] = '\n';
+    input[*pos + 1] = '\0';
+}
+
+void getHelp(int input, bool* done) {
+    static const char* const rules[] = {
+        "\tRules are simple. You're the piece #0 and you need to go",
+        "\tto the exit (\">>\"). To do that, you need to move the other",
+        "\tpieces to free yourself a passage. Pieces can't cross",
+        "\tothers or go outside the game area.",
+    };
+    static const char* const syntax[] = {
+        "\tSyntax is as it follows : \"[piece #] [direction] [distance]\"\n",
+        "\t [piece #] : The piece's number you want to move.",
+        "\t [direction] : The direction you want to move the piece to.",
+        "\t\tPossible directions:\n\t\t- u, U : UP\n\t\t- d, D : DOWN\n\t\t- l, L : LEFT\n\t\t- r, "
+        "R : RIGHT",
+        "\t [distance] : The number of cases you want to cross.\n\t               Negative numbers "
+        "are allowed.\n",
+        "\te.g.: '2 d 3' > move the piece #2 from 3 cases to the bottom.",
+    };
+    static const char* const commands[] = {
+        "\tList of available commands:\n",
+        "\thelp: Display this menu",
+        "\t[WIP] hint: Get closer to the end by cheating",
+        "\t[WIP] skip: Skip the current game for another",
+        "\tid: Display the current game's ID",
+        "\t[WIP] save: Save the current level for later",
+        "\tload: Load a level",
+        "\texit: Close the game",
+    };
+    switch (input) {
+        case 1:
+            printLines(rules, std::size(rules));
+            break;
+        case 2:
+            printLines(syntax, std::size(syntax));
+            break;
+        case 3:
+            printLines(commands, std::size(commands));
+            break;
+        case 4:
+            *done = true;
+            return;
+        default:
+            return;
+    }
+    confirm();
+}
+
+void confirm(void) {
+    std::printf("\n\tPress 'Enter' to go back to the help menu...\n");
+    for (int c = std::getchar(); c != '\n' && c != '\r'; c = std::getchar())
+        if (c == EOF) endSession();
+}
