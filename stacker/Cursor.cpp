@@ -1,5 +1,9 @@
 #include "Cursor.h"
 
+#include <SDL_image.h>
+
+#include "DataDirectory.h"
+
 namespace {
 // A white triangle on a transparent square, its tip on the side it points to.
 SDL_Surface* createArrow(Direction direction) {
@@ -27,9 +31,21 @@ SDL_Surface* createArrow(Direction direction) {
     }
     return sprite;
 }
+
+// The picture with its own transparency, in the display's format once there is a display.
+SDL_Surface* loadSprite() {
+    SDL_Surface* loaded = IMG_Load(DataDirectory::path("cursor.png").c_str());
+    if (loaded == nullptr || SDL_GetVideoSurface() == nullptr) return loaded;
+    SDL_Surface* converted = SDL_DisplayFormatAlpha(loaded);
+    if (converted == nullptr) return loaded;
+    SDL_FreeSurface(loaded);
+    return converted;
+}
 }  // namespace
 
-Cursor::Cursor(Direction direction) : m_direction(direction), m_sprite(createArrow(direction)) {}
+Cursor::Cursor(Direction direction) : m_direction(direction), m_sprite(loadSprite()) {
+    if (m_sprite == nullptr) m_sprite = createArrow(direction);
+}
 
 Cursor::~Cursor() {
     SDL_FreeSurface(m_sprite);

@@ -1,4 +1,4 @@
-// Cursor: the arrow that marks a choice on the setup screen.
+// Cursor: the sprite that marks a choice on the setup screen.
 #ifndef STACKER_CURSOR_H
 #define STACKER_CURSOR_H
 
@@ -8,9 +8,10 @@
 
 class Cursor {
 public:
-    // Starts at 0, 0. The arrow points the other way from its direction, at the choice it
-    // stands beside: a DirectionLeft cursor stands left of its choice and points right, a
-    // DirectionUp cursor stands above it and points down.
+    // Starts at 0, 0. The sprite is "cursor.png" of the data directory, a frame drawn around
+    // the choice. Without that file it is a Size x Size arrow that points the other way from its
+    // direction, at the choice it stands beside: a DirectionLeft cursor stands left of its
+    // choice and points right, a DirectionUp cursor stands above it and points down.
     explicit Cursor(Direction direction);
     ~Cursor();  // frees the sprite
     Cursor(const Cursor&) = delete;
@@ -23,7 +24,7 @@ public:
     int y() const { return m_y; }
     Direction direction() const { return m_direction; }
 
-    static constexpr int Size = 16;  // the sprite is Size x Size pixels
+    static constexpr int Size = 16;  // the drawn arrow is Size x Size pixels
 
 private:
     Direction m_direction;

@@ -1,11 +1,89 @@
 #include "SetupState.h"
 
-SetupState::SetupState(GameStateMachine* machine) : GameState(machine) {}
+#include <SDL_image.h>
 
-SetupState::~SetupState() = default;
+#include <cstdlib>
 
-void SetupState::enter() {}
+#include "Cursor.h"
+#include "DataDirectory.h"
+#include "GameData.h"
+#include "GameStateMachine.h"
 
-void SetupState::execute() {}
+namespace {
+// Where the cursors stand for level 1 and for the first music choice.
+const int LevelCursorX = 185;
+const int LevelCursorY = 115;
+const int MusicCursorX = 170;
+const int MusicCursorY = 240;
+}  // namespace
 
-void SetupState::exit() {}
+SetupState::SetupState(GameStateMachine* machine)
+    : GameState(machine),
+      m_levelCursor(new Cursor(DirectionUp)),
+      m_musicCursor(new Cursor(DirectionLeft)) {}
+
+SetupState::~SetupState() {
+    SDL_FreeSurface(image);
+    delete m_levelCursor;
+    delete m_musicCursor;
+}
+
+void SetupState::enter() {
+    image = IMG_Load(DataDirectory::path("setup.png").c_str());
+    data()->soundPlayer.changeMusic(m_music);
+    m_levelCursor->move(LevelCursorX, LevelCursorY);
+    m_musicCursor->move(MusicCursorX, MusicCursorY);
+}
+
+void SetupState::execute() {
+    GameData* game = data();
+    while (SDL_PollEvent(&game->event)) {
+        const SDL_Event& event = game->event;
+        if (event.type == SDL_QUIT) std::exit(0);
+        if (event.type != SDL_KEYUP) continue;
+        switch (event.key.keysym.sym) {
+            case SDLK_RETURN:
+            case SDLK_SPACE:
+                stateMachine()->setNextState(StateInitGame);
+                return;  // this object no longer exists
+            case SDLK_ESCAPE:
+                std::exit(0);
+            case SDLK_LEFT:
+                if (m_level - 1 > 0) {
+                    m_level -= 1;
+                    m_levelCursor->move(-CursorDeltaX, 0);
+                }
+                break;
+            case SDLK_RIGHT:
+                if (m_level + 1 <= MaxLevel) {
+                    m_level += 1;
+                    m_levelCursor->move(CursorDeltaX, 0);
+                }
+                break;
+            case SDLK_UP:
+                if (m_music - 1 > MusicGameOver) {
+                    m_music = static_cast<Music>(m_music - 1);
+                    m_musicCursor->move(0, -CursorDeltaY);
+                    game->soundPlayer.changeMusic(m_music);
+                }
+                break;
+            case SDLK_DOWN:
+                if (m_music + 1 <= MusicNone) {
+                    m_music = static_cast<Music>(m_music + 1);
+                    m_musicCursor->move(0, CursorDeltaY);
+                    game->soundPlayer.changeMusic(m_music);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    SDL_BlitSurface(image, nullptr, game->frame, nullptr);
+    m_levelCursor->render(game->frame);
+    m_musicCursor->render(game->frame);
+}
+
+void SetupState::exit() {
+    data()->startLevel = m_level;
+    data()->music = m_music;
+}

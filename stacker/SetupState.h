@@ -2,15 +2,34 @@
 #ifndef STACKER_SETUPSTATE_H
 #define STACKER_SETUPSTATE_H
 
+#include <SDL.h>
+
+#include "GameSettings.h"
 #include "GameState.h"
+
+class Cursor;
 
 class SetupState : public GameState {
 public:
-    explicit SetupState(GameStateMachine* machine);
-    ~SetupState() override;
-    void enter() override;
+    explicit SetupState(GameStateMachine* machine);  // level 1, MusicNewSchool
+    ~SetupState() override;                          // frees image, deletes both cursors
+    void enter() override;  // loads the picture, plays the chosen music, places the cursors
+    // Left and Right choose the level, Up and Down the music (heard at once); Return or Space
+    // starts the game. Keys act on release.
     void execute() override;
-    void exit() override;
+    void exit() override;  // hands the level and the music to the game
+
+    int level() const { return m_level; }
+    Music music() const { return m_music; }
+    const Cursor* levelCursor() const { return m_levelCursor; }
+    const Cursor* musicCursor() const { return m_musicCursor; }
+
+private:
+    SDL_Surface* image = nullptr;  // owned; null when the picture could not be loaded
+    Music m_music = MusicNewSchool;
+    int m_level = 1;
+    Cursor* m_levelCursor;  // owned
+    Cursor* m_musicCursor;  // owned
 };
 
 #endif

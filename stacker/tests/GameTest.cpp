@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Cursor.h"
+#include "DataDirectory.h"
 #include "Game.h"
 #include "GameData.h"
 #include "Piece.h"
@@ -108,7 +109,9 @@ TEST(GameNextPiece, DealsBothPiecesWhenThereIsNoPreviewAndReleasesALeftoverPiece
 using CursorSprite = SdlTest;
 
 TEST_F(CursorSprite, MovesRelativelyAndDrawsAtItsPlace) {
+    DataDirectory::set("/nonexistent-stacker-data");  // without the picture: the drawn arrow
     Cursor cursor(DirectionUp);
+    DataDirectory::set("");
     EXPECT_EQ(cursor.x(), 0);
     EXPECT_EQ(cursor.y(), 0);
     cursor.move(185, 115);

@@ -23,6 +23,7 @@ struct Rgb {
     bool operator==(const Rgb& other) const {
         return red == other.red && green == other.green && blue == other.blue;
     }
+    bool operator!=(const Rgb& other) const { return !(*this == other); }
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Rgb& rgb) {

@@ -1,0 +1,111 @@
+#include "MainLoop.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "DataDirectory.h"
+#include "Game.h"
+#include "GameData.h"
+#include "GameStateMachine.h"
+
+namespace {
+const char* const WindowTitle = "Stacker";
+// A held Down key repeats its press this often, after a short first wait.
+const int KeyRepeatDelay = 170;    // ms
+const int KeyRepeatInterval = 45;  // ms
+// Falling further behind than this drops the lost frames instead of running them in a burst.
+const Uint32 MaxLag = 100;  // ms
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
+    std::exit(1);
+}
+
+// A surface in the display's format, or null.
+SDL_Surface* displayCopy(SDL_Surface* surface) {
+    if (surface == nullptr) return nullptr;
+    SDL_Surface* converted = SDL_DisplayFormat(surface);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+SDL_Surface* blankSurface() {
+    return displayCopy(
+        SDL_CreateRGBSurface(SDL_SWSURFACE, WindowWidth, WindowHeight, ColorDepth, 0, 0, 0, 0));
+}
+}  // namespace
+
+FramePacer::FramePacer(Uint32 now) : m_start(now) {}
+
+Uint32 FramePacer::nextFrameTime() const {
+    return m_start + static_cast<Uint32>((static_cast<Uint64>(m_frames) * 1000) / FrameRate);
+}
+
+Uint32 FramePacer::advance(Uint32 now) {
+    ++m_frames;
+    Sint32 ahead = static_cast<Sint32>(nextFrameTime() - now);
+    if (ahead > 0) return static_cast<Uint32>(ahead);
+    if (static_cast<Uint32>(-ahead) > MaxLag) {
+        m_start = now;
+        m_frames = 0;
+    }
+    return 0;
+}
+
+MainLoop::MainLoop() : m_data(new GameData) {}
+
+MainLoop::~MainLoop() {
+    delete m_machine;
+    delete m_game;
+    SDL_FreeSurface(m_data->frame);
+    SDL_FreeSurface(m_data->background);
+    delete m_data;
+}
+
+void MainLoop::setUp() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("Unable to initialize SDL");
+    std::atexit(SDL_Quit);
+    SDL_WM_SetCaption(WindowTitle, WindowTitle);
+    m_data->screen = SDL_SetVideoMode(WindowWidth, WindowHeight, ColorDepth, SDL_SWSURFACE);
+    if (m_data->screen == nullptr) fail("Unable to open the window");
+    SDL_EnableKeyRepeat(KeyRepeatDelay, KeyRepeatInterval);
+
+    m_data->frame = blankSurface();
+    if (m_data->frame == nullptr) fail("Unable to create the frame");
+    m_data->background = displayCopy(IMG_Load(DataDirectory::path("background.png").c_str()));
+    if (m_data->background == nullptr) {
+        std::fprintf(stderr, "Can't load %s; playing on a black background.\n",
+                     DataDirectory::path("background.png").c_str());
+        m_data->background = blankSurface();
+        if (m_data->background == nullptr) fail("Unable to create the background");
+    }
+
+    m_data->textPrinter.init();
+    m_data->soundPlayer.init();
+    m_game = new Game(m_data);
+    m_machine = new GameStateMachine(m_game);
+    m_machine->setNextState(StateTitleScreen);
+}
+
+void MainLoop::runFrame() {
+    SDL_Surface* screen = m_data->screen;
+    m_data->ticks = static_cast<int>(SDL_GetTicks());
+    // While paused, frame is blended in faintly: it must fall on black, not on the last frame.
+    if (m_data->frame->flags & SDL_SRCALPHA && m_data->frame->format->alpha != SDL_ALPHA_OPAQUE) {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    }
+    SDL_BlitSurface(m_data->frame, nullptr, screen, nullptr);
+    m_machine->execute();
+    SDL_Flip(screen);
+}
+
+void MainLoop::run(long frames) {
+    FramePacer pacer(SDL_GetTicks());
+    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+        runFrame();
+        Uint32 sleep = pacer.advance(SDL_GetTicks());
+        if (sleep > 0) SDL_Delay(sleep);
+    }
+}
