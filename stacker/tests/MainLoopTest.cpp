@@ -1,0 +1,146 @@
+// The main loop: the window and first screen, pacing by sleeping, and the display while paused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "DataDirectory.h"
+#include "GameData.h"
+#include "GameStateMachine.h"
+#include "MainLoop.h"
+#include "SdlTestSupport.h"
+
+namespace {
+
+TEST(FramePacer, SleepsToEachFrameAndDropsFramesOnlyWhenFarBehind) {
+    struct Step {
+        Uint32 now;    // when the frame's work is done
+        Uint32 sleep;  // what advance() asks for
+        Uint32 next;   // the next frame's start
+    };
+    const Step steps[] = {
+        {1000, 16, 1016},  // frame 1 at 1000 + 1000 / 60
+        {1020, 13, 1033},  // the fractions add up: 2 frames are 33 ms
+        {1049, 1, 1050},  {1055, 11, 1066},
+        {1090, 0, 1083},  // a little late: the next frame starts at once, on schedule
+        {1084, 16, 1100}, {1400, 0, 1400},  // far behind: counting starts again from now
+        {1401, 15, 1416},
+    };
+    FramePacer pacer(1000);
+    EXPECT_EQ(pacer.nextFrameTime(), 1000u);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.now);
+        EXPECT_EQ(pacer.advance(step.now), step.sleep);
+        EXPECT_EQ(pacer.nextFrameTime(), step.next);
+    }
+}
+
+class MainLoopTest : public SdlTest {
+protected:
+    void SetUp() override {
+        SdlTest::SetUp();
+        DataDirectory::set(STACKER_TREE_DATA_DIR);
+    }
+    void TearDown() override {
+        DataDirectory::set("");
+        SdlTest::TearDown();
+    }
+    static void release(SDLKey key) {
+        SDL_Event event;
+        SDL_memset(&event, 0, sizeof event);
+        event.type = SDL_KEYUP;
+        event.key.type = SDL_KEYUP;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    }
+};
+
+TEST_F(MainLoopTest, OpensTheWindowAndShowsTheTitleScreen) {
+    MainLoop loop;
+    loop.setUp();
+    GameData* data = loop.data();
+    ASSERT_NE(data->screen, nullptr);
+    EXPECT_EQ(data->screen, SDL_GetVideoSurface());
+    EXPECT_EQ(data->screen->w, 640);
+    EXPECT_EQ(data->screen->h, 480);
+    EXPECT_EQ(data->screen->format->BitsPerPixel, 32);
+    char* title = nullptr;
+    SDL_WM_GetCaption(&title, nullptr);
+    EXPECT_STREQ(title, "Stacker");
+    int delay = 0, interval = 0;
+    SDL_GetKeyRepeat(&delay, &interval);
+    EXPECT_GT(delay, 0);
+    EXPECT_GT(interval, 0);
+    ASSERT_NE(data->frame, nullptr);
+    ASSERT_NE(data->background, nullptr);
+    EXPECT_EQ(loop.machine()->currentStateId(), StateTitleScreen);
+    EXPECT_EQ(data->textPrinter.text(TextScore), "000000000");
+
+    loop.runFrame();
+    loop.runFrame();
+    Rgb title1 = pixelAt(data->screen, 320, 100), title2 = pixelAt(data->screen, 100, 400);
+    EXPECT_EQ(title1, pixelAt(data->frame, 320, 100));
+    EXPECT_EQ(title2, pixelAt(data->frame, 100, 400));
+    EXPECT_NE(title1, title2) << "the title picture, not a blank";
+    EXPECT_GE(data->ticks, 0);
+}
+
+TEST_F(MainLoopTest, SixtyFramesTakeOneSecondMostlyAsleep) {
+    MainLoop loop;
+    loop.setUp();
+    auto start = std::chrono::steady_clock::now();
+    std::clock_t cpuStart = std::clock();
+    loop.run(60);
+    double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(wall, 0.95);
+    EXPECT_LT(wall, 2.0);
+    EXPECT_LT(cpu, 0.5 * wall) << "the loop must sleep, not spin";
+}
+
+TEST_F(MainLoopTest, WhilePausedTheGameShowsFaintlyAndStaysFaint) {
+    MainLoop loop;
+    loop.setUp();
+    GameData* data = loop.data();
+    release(SDLK_RETURN);
+    loop.runFrame();
+    release(SDLK_RETURN);
+    for (int i = 0; i < 5; ++i) loop.runFrame();
+    ASSERT_EQ(loop.machine()->currentStateId(), StateDropPiece);
+    release(SDLK_RETURN);
+    loop.runFrame();
+    ASSERT_EQ(loop.machine()->currentStateId(), StatePause);
+    for (int i = 0; i < 90; ++i) loop.runFrame();
+
+    // Above the pause picture, the game picture shows at 20 / 255 of its strength.
+    int checked = 0;
+    for (int y = 0; y < 120; y += 3) {
+        for (int x = 0; x < 640; x += 3) {
+            Rgb game = pixelAt(data->frame, x, y);
+            int strength = std::max({game.red, game.green, game.blue});
+            if (strength < 200) continue;
+            Rgb shown = pixelAt(data->screen, x, y);
+            EXPECT_LE(std::max({shown.red, shown.green, shown.blue}), strength * 20 / 255 + 2)
+                << x << ", " << y;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 10);
+}
+
+using MainLoopDeathTest = MainLoopTest;
+
+TEST_F(MainLoopDeathTest, NoDisplayEndsTheProgramWithStatusOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SDL_Quit();
+            setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+            MainLoop loop;
+            loop.setUp();
+        },
+        testing::ExitedWithCode(1), "Unable to initialize SDL: ");
+}
+
+}  // namespace
