@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -28,7 +29,12 @@ std::string installedDataDirectory() {
     self[length] = '\0';
     std::string directory(self);
     directory.erase(directory.rfind('/') + 1);
-    return directory + STACKER_INSTALLED_DATA_DIR;
+    directory += STACKER_INSTALLED_DATA_DIR;
+    char* resolved = realpath(directory.c_str(), nullptr);  // without the "bin/.."
+    if (resolved == nullptr) return directory;
+    directory = resolved;
+    std::free(resolved);
+    return directory;
 }
 }  // namespace
 
