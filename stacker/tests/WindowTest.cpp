@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,6 +143,7 @@ pid_t spawn(const std::vector<std::string>& command, const std::vector<std::stri
             const std::string& log) {
     pid_t pid = fork();
     if (pid != 0) return pid;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // nothing outlives a test that crashes
     for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
     int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (out >= 0) {
@@ -181,7 +183,9 @@ protected:
         log = scratch + "/log";
         for (int attempt = 0; attempt < 3 && xvfb == 0; ++attempt) startXvfb();
         ASSERT_GT(xvfb, 0) << "Xvfb did not start; see " << log;
-        environment = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"};
+        // A sanitized build of the game reports leaks at exit; those of libX11 are not its own.
+        environment = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
+                       "LSAN_OPTIONS=suppressions=" STACKER_TEST_DIR "/lsan.supp"};
     }
 
     void TearDown() override {
@@ -201,6 +205,7 @@ protected:
         if (pipe(ready) != 0) return;
         pid_t pid = fork();
         if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             close(ready[0]);
             int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
             if (out >= 0) {
