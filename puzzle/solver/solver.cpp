@@ -230,9 +230,14 @@ public:
 
     void prefetch(Key key) const { __builtin_prefetch(&slots[home(key)]); }
 
-    // True when key was absent and is now stored (with index, when indices are kept).
+    // Room for more keys at a load of at most one half.
+    void reserve(std::size_t more) {
+        while (2 * (used + more) > slots.size()) grow();
+    }
+
+    // True when key was absent and is now stored (with index, when indices are kept);
+    // reserve must have made room for it.
     bool insert(Key key, std::uint32_t index) {
-        if (2 * (used + 1) > slots.size()) grow();
         std::size_t s = home(key);
         for (; slots[s] != Key{0}; s = (s + 1) & mask)
             if (slots[s] == key) return false;
@@ -344,6 +349,7 @@ struct Search {
     // gives the index of that position, or NoParent once everything reachable is stored.
     std::uint32_t run(const Layout& L, Key key, Key goal, bool keepIndices) {
         table.reset(keepIndices);
+        table.reserve(1);
         positions.clear();
         occupancy.clear();
         lastMoves.clear();
@@ -367,6 +373,7 @@ struct Search {
                 table.prefetch(successors[count++]);
                 return false;
             });
+            table.reserve(count);
             for (std::size_t i = 0; i < count; i++) {
                 const auto index = static_cast<std::uint32_t>(positions.size());
                 if (!table.insert(successors[i], index)) continue;

@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
     if (!cars) {
         // The classic layout belongs in every klotski pack.
         char classic[] =
-            "10n4x5p3w2h2x1y3p3w2h1x1y2p3w1h2x0y3p3w1h2x3y3p3w1h2x0y1p3w1h2x3y1"
-            "p3w1h1x1y1p3w1h1x2y1p3w1h1x0y0p3w1h1x3y0";
+            "10n4x5p3w2h2x1y3p3w1h2x0y3p3w1h2x3y3p3w1h2x0y1p3w1h2x3y1p3w2h1x1y2p3w1h1x1y1p3w1h1x2y1"
+            "p3w1h1x0y0p3w1h1x3y0";
         GamePtr g(getGameFromId(classic));
         classicLength = static_cast<int>(search.solve(g.get(), variant).moves.size());
         byLength[classicLength] = classic;
