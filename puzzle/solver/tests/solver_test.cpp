@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <queue>
@@ -260,6 +261,55 @@ TEST(Solver, HardestReachablePositionTakesThatLong) {
         EXPECT_EQ(search.countReachable(hardest.get(), Variant::Veltrac),
                   search.countReachable(g.get(), Variant::Veltrac));
     }
+}
+
+// Every shipped level is won moving pieces 0 to 9 only, in the number of moves recorded
+// here; after the three built-in levels each pack goes from short to long.
+TEST(Solver, ShippedLevelsTakeTheirRecordedLengths) {
+    struct Pack {
+        const char* file;
+        Variant variant;
+        std::vector<int> lengths;  // line by line
+    } packs[] = {
+        {"games_veltrac.txt", Variant::Veltrac, {4,  16, 20, 2,  4,  6,  8,  11, 12, 13,
+                                                 13, 15, 16, 17, 19, 21, 23, 23, 26, 28,
+                                                 29, 30, 31, 32, 33, 38, 40, 41, 47}},
+        {"games_ar.txt", Variant::Klotski, {8,  6,  8,  2,  9,  11,  12,  13,  14,
+                                            15, 16, 17, 18, 19, 21,  33,  39,  55,
+                                            57, 58, 77, 81, 90, 101, 109, 145, 150}},
+    };
+    solver::Solver search;
+    for (const Pack& pack : packs) {
+        std::ifstream file(std::string(LEVEL_DIR) + "/" + pack.file);
+        std::vector<std::string> levels;
+        for (std::string line; std::getline(file, line);) levels.push_back(line);
+        ASSERT_EQ(levels.size(), pack.lengths.size()) << pack.file;
+        for (std::size_t n = 0; n < levels.size(); n++) {
+            SCOPED_TRACE(std::string(pack.file) + " line " + std::to_string(n + 1));
+            GamePtr g = fromId(levels[n]);
+            const solver::Result r = search.solve(g.get(), pack.variant);
+            ASSERT_EQ(r.status, solver::Status::Solved);
+            EXPECT_EQ(static_cast<int>(r.moves.size()), pack.lengths[n]);
+            EXPECT_TRUE(solver::replayWins(g.get(), pack.variant, r.moves));
+        }
+        EXPECT_TRUE(std::is_sorted(pack.lengths.begin() + 3, pack.lengths.end())) << pack.file;
+    }
+    EXPECT_GE(packs[0].lengths.back(), 40);
+    // The classic layout is in the klotski pack, whatever the order of its pieces.
+    const auto layout = [](cgame g) {
+        std::multiset<std::tuple<bool, int, int, int, int>> boxes;
+        for (int p = 0; p < game_nb_pieces(g); p++) {
+            cpiece q = game_piece(g, p);
+            boxes.insert({p == 0, get_x(q), get_y(q), get_width(q), get_height(q)});
+        }
+        return boxes;
+    };
+    const GamePtr classic = fromId(Classic);
+    std::ifstream file(std::string(LEVEL_DIR) + "/games_ar.txt");
+    int found = 0;
+    for (std::string line; std::getline(file, line);)
+        found += layout(fromId(line).get()) == layout(classic.get());
+    EXPECT_EQ(found, 1);
 }
 
 TEST(Solver, ReplayRefusesWhatDoesNotWinAtTheEnd) {
