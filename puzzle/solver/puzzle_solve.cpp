@@ -27,7 +27,9 @@ enum Exit {
 
 const char* const UsageText =
     "usage: puzzle-solve veltrac|klotski [--all-pieces] [--stats] [IDENTIFIER]\n"
-    "  The identifier is read from standard input when it is not given.\n";
+    "  The identifier is read from standard input when it is not given.\n"
+    "  Exit status: 0 solved, 1 unreadable identifier, 2 usage, 3 already won,\n"
+    "  4 no solution, 5 only with pieces above 9, 6 position the solver cannot take.\n";
 
 // Strict reading of "<count>n<width>x<height>" and count groups "p<type>w<w>h<h>x<x>y<y>":
 // the model's own reader takes anything and stops the program on what it cannot build.

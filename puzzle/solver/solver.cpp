@@ -289,9 +289,10 @@ private:
 
 constexpr std::uint32_t NoParent = ~0u;
 
-// Most successors one position can have: every piece (at most one per cell) sliding
-// every distance along both axes of an 8 x 8 board.
-constexpr std::size_t MaxSuccessors = MaxCells * 2 * 7;
+// Most successors one position can have. A move to the right by d fills the d free cells
+// right of the piece on its bottom row, and no other piece borders that run there from
+// the left: at most one move per free cell and direction.
+constexpr std::size_t MaxSuccessors = 4 * MaxCells;
 
 std::uint64_t occupiedBy(const Layout& L, std::uint64_t key) {
     std::uint64_t occupied = L.walls;
