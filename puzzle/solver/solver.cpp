@@ -21,6 +21,7 @@ using u128 = unsigned __int128;
 constexpr int MaxBits = 128;  // spots of all classes together
 constexpr int MaxCells = 64;  // the board is one 64-bit mask
 constexpr int Nowhere = -1;
+constexpr int NamedPieces = 10;  // the interpreter reads a piece number as one digit
 
 struct PieceClass {
     int width, height;
@@ -38,10 +39,8 @@ struct Layout {
     std::uint64_t walls = 0;
     std::array<std::uint64_t, MaxBits> cells{};               // board cells covered from a spot
     std::array<std::array<std::int16_t, 4>, MaxBits> next{};  // neighbour spot by dir, or -1
-    // Cells a piece enters on one step from a spot, all bits set where it cannot step;
-    // halo is every cell it could enter.
+    // Cells a piece enters on one step from a spot, all bits set where it cannot step.
     std::array<std::array<std::uint64_t, 4>, MaxBits> entered{};
-    std::array<std::uint64_t, MaxBits> halo{};
     std::uint64_t board = 0;
     std::vector<PieceClass> classes;
     std::vector<int> startBit;  // per piece: its spot, or -1 for a wall
@@ -75,7 +74,7 @@ bool buildLayout(cgame g, Variant variant, const Options& options, Layout& L, st
     for (int p = 0; p < count; p++) {
         cpiece piece = game_piece(g, p);
         const int x = get_x(piece), y = get_y(piece), w = get_width(piece), h = get_height(piece);
-        if (x < 0 || y < 0 || x + w > L.width || y + h > L.height) {
+        if (x < 0 || y < 0 || x > L.width - w || y > L.height - h) {
             reason = "piece " + std::to_string(p) + " lies outside the board";
             return false;
         }
@@ -86,7 +85,7 @@ bool buildLayout(cgame g, Variant variant, const Options& options, Layout& L, st
         }
         occupied |= mask;
         const bool mx = can_move_x(piece), my = can_move_y(piece);
-        const bool moves = (mx || my) && (options.allPieces || p <= 9);
+        const bool moves = (mx || my) && (options.allPieces || p < NamedPieces);
         if (p != 0 && !moves) {
             L.walls |= mask;
             L.startBit.push_back(Nowhere);
@@ -132,7 +131,6 @@ bool buildLayout(cgame g, Variant variant, const Options& options, Layout& L, st
         for (int d = 0; d < 4; d++) {
             const int to = L.next[b][d];
             L.entered[b][d] = to == Nowhere ? ~std::uint64_t{0} : L.cells[to] & ~L.cells[b];
-            if (to != Nowhere) L.halo[b] |= L.entered[b][d];
         }
     for (int p = 0; p < count; p++) {
         if (L.startBit[p] == Nowhere) continue;
