@@ -33,10 +33,19 @@ void push(Uint8 type, SDLKey key) {
     SDL_PushEvent(&event);
 }
 
-// Starts games and plays them: a key every few frames, as a hurried player would.
+// Starts games and plays them: a key every few frames, as a hurried player would. The first
+// game is paused once at its start, as most are: the display is dearer after a pause, since
+// frame keeps its per-surface alpha (at full strength) from then on.
 void play(GameStates state, long frame, unsigned& seed) {
-    if (state == StateTitleScreen || state == StateSetup || state == StateGameOver) {
+    static bool paused = false;
+    if (state == StateTitleScreen || state == StateSetup || state == StateGameOver ||
+        state == StatePause) {
         if (frame % 10 == 0) push(SDL_KEYUP, SDLK_RETURN);
+        return;
+    }
+    if (state == StateDropPiece && !paused) {
+        paused = true;
+        push(SDL_KEYUP, SDLK_RETURN);
         return;
     }
     if (state != StateDropPiece || frame % 6 != 0) return;
