@@ -12,6 +12,15 @@ DropPieceState::~DropPieceState() = default;
 
 void DropPieceState::enter() {}
 
+void DropPieceState::draw() {
+    GameData* game = data();
+    SDL_BlitSurface(game->background, nullptr, game->frame, nullptr);
+    game->board.render(game->frame);
+    if (game->currentPiece != nullptr) game->currentPiece->render(game->frame);
+    if (game->nextPiece != nullptr) game->nextPiece->render(game->frame);
+    game->textPrinter.render(game->frame);
+}
+
 void DropPieceState::land() {
     GameData* game = data();
     game->board.addBlocks(game->currentPiece);
@@ -20,6 +29,9 @@ void DropPieceState::land() {
     game->score += std::rand() % 10;
     game->textPrinter.setValue(TextScore, game->score);
     game->soundPlayer.playSound(SoundDrop);
+    // The row wipe starts from frame: it must show the piece where it settled, even when it
+    // moved or fell since the frame was last drawn.
+    draw();
     stateMachine()->setNextState(StateLinesRemoveAnimation);
 }
 
@@ -59,11 +71,7 @@ void DropPieceState::execute() {
         }
     }
 
-    SDL_BlitSurface(game->background, nullptr, game->frame, nullptr);
-    game->board.render(game->frame);
-    if (game->currentPiece != nullptr) game->currentPiece->render(game->frame);
-    if (game->nextPiece != nullptr) game->nextPiece->render(game->frame);
-    game->textPrinter.render(game->frame);
+    draw();
 
     currentTime = game->ticks;
     if (currentTime - lastDropTime > game->dropDownTime) {

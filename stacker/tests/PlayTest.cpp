@@ -120,9 +120,12 @@ TEST_F(Dropping, ALandingSettlesThePieceAddsUpToNinePointsAndSounds) {
         startGame();
         data->score = 40;
         data->textPrinter.setValue(TextScore, 40);
-        placeVerticalBar(6, 19);  // on the floor
+        placeVerticalBar(6, 18);
         runFrames();
         silenceEffects();
+        // One row down and a column left since the frame was drawn, then it lands.
+        ASSERT_FALSE(data->currentPiece->dropDown());
+        tap(SDLK_LEFT);
         if (how.byKey) {
             press(SDLK_DOWN);
         } else {
@@ -132,14 +135,16 @@ TEST_F(Dropping, ALandingSettlesThePieceAddsUpToNinePointsAndSounds) {
         ASSERT_EQ(state(), StateLinesRemoveAnimation);
         EXPECT_EQ(data->currentPiece, nullptr);
         for (int row = 16; row <= 19; ++row) {
-            EXPECT_TRUE(data->board.blockAt(BoardX + 6 * 16, BoardY + row * 16)) << row;
+            EXPECT_TRUE(data->board.blockAt(BoardX + 5 * 16, BoardY + row * 16)) << row;
         }
         EXPECT_GE(data->score, 40);
         EXPECT_LE(data->score, 49);
         EXPECT_EQ(data->textPrinter.text(TextScore), "0000000" + std::to_string(data->score));
-        EXPECT_EQ(playingEffects(), std::multiset<SoundEffect>{SoundDrop});
-        // Either way the frame shows the piece where it landed.
-        EXPECT_EQ(pixelAt(frame(), BoardX + 6 * 16 + 4, BoardY + 17 * 16 + 4), (Rgb{0, 240, 240}));
+        EXPECT_EQ(playingEffects(), (std::multiset<SoundEffect>{SoundMove, SoundDrop}));
+        // Either way the frame shows the piece where it settled, for the row wipe to start from.
+        EXPECT_EQ(pixelAt(frame(), BoardX + 5 * 16 + 4, BoardY + 19 * 16 + 4), (Rgb{0, 240, 240}));
+        EXPECT_EQ(pixelAt(frame(), BoardX + 6 * 16 + 4, BoardY + 15 * 16 + 4),
+                  picturePixel("background.png", BoardX + 6 * 16 + 4, BoardY + 15 * 16 + 4));
     }
 }
 
@@ -258,10 +263,15 @@ TEST_F(RowRemoval, TheLevelRisesOneStepWhenTheRowsReachTenTimesIt) {
         int levelAfter;
     };
     const Case cases[] = {
-        {1, 9, 1, 2},  {1, 8, 1, 1},   {1, 0, 4, 1},
-        {2, 19, 2, 3}, {5, 10, 4, 5},  // a game started high keeps its level until the rows catch
-                                       // up
-        {5, 48, 2, 6}, {9, 89, 1, 10}, {10, 99, 4, 10},
+        {1, 9, 1, 2},
+        {1, 8, 1, 1},
+        {1, 0, 4, 1},
+        {2, 19, 2, 3},
+        {5, 10, 4, 5},  // a game started high keeps its level until the rows catch
+                        // up
+        {5, 48, 2, 6},
+        {9, 89, 1, 10},
+        {10, 99, 4, 10},
         {1, 9, 4, 2},   // 13 rows: one step at most... and level 1 counts to 10
         {1, 18, 4, 2},  // 22 rows from level 1: still one step
     };
