@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 namespace {
@@ -27,14 +28,34 @@ void writePage(std::FILE* file, const ogg_page& page) {
 }
 }  // namespace
 
+namespace {
+// The directories not yet removed: a test that ends its process through exit() (a death test)
+// skips the destructors, so they go at exit.
+std::set<std::string>& liveDirectories() {
+    static std::set<std::string>* live = [] {
+        std::atexit([] {
+            std::error_code ignored;
+            for (const std::string& path : liveDirectories()) {
+                std::filesystem::remove_all(path, ignored);
+            }
+        });
+        return new std::set<std::string>;
+    }();
+    return *live;
+}
+}  // namespace
+
 ScratchDirectory::ScratchDirectory() {
     char pattern[] = "/tmp/stacker-test-XXXXXX";
     if (mkdtemp(pattern) != nullptr) m_path = pattern;
+    if (!m_path.empty()) liveDirectories().insert(m_path);
 }
 
 ScratchDirectory::~ScratchDirectory() {
     std::error_code ignored;
-    if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
+    if (m_path.empty()) return;
+    std::filesystem::remove_all(m_path, ignored);
+    liveDirectories().erase(m_path);
 }
 
 bool writeWavTone(const std::string& path, double seconds) {
