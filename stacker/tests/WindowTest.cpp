@@ -365,6 +365,15 @@ TEST_F(StackerWindow, TitleSetupPlayAndPauseOnTheScreen) {
         return s.at(30, 460) == background.at(30, 460) && s.count(458, 34, 600, 70, isWhite) > 90;
     })) << "the game did not resume";
 
+    // A held Down key keeps dropping the piece: well within two seconds it reaches the floor,
+    // where gravity alone would take ten.
+    ASSERT_EQ(shot.count(215, 304, 375, 320, isBlockColour), 0);
+    ASSERT_EQ(runFor({"xdotool", "keydown", "Down"}, environment, log), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1800));
+    ASSERT_EQ(runFor({"xdotool", "keyup", "Down"}, environment, log), 0);
+    ASSERT_TRUE(capture());
+    EXPECT_GE(shot.count(215, 304, 375, 320, isBlockColour), 15 * 15) << "nothing on the floor";
+
     keys({"Escape"});
     int status = -1;
     for (int waited = 0; waited < 50; ++waited) {
