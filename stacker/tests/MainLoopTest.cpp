@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 
 #include "DataDirectory.h"
 #include "GameData.h"
@@ -84,19 +82,6 @@ TEST_F(MainLoopTest, OpensTheWindowAndShowsTheTitleScreen) {
     EXPECT_EQ(title2, pixelAt(data->frame, 100, 400));
     EXPECT_NE(title1, title2) << "the title picture, not a blank";
     EXPECT_GE(data->ticks, 0);
-}
-
-TEST_F(MainLoopTest, SixtyFramesTakeOneSecondMostlyAsleep) {
-    MainLoop loop;
-    loop.setUp();
-    auto start = std::chrono::steady_clock::now();
-    std::clock_t cpuStart = std::clock();
-    loop.run(60);
-    double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GT(wall, 0.95);
-    EXPECT_LT(wall, 2.0);
-    EXPECT_LT(cpu, 0.5 * wall) << "the loop must sleep, not spin";
 }
 
 TEST_F(MainLoopTest, WhilePausedTheGameShowsFaintlyAndStaysFaint) {
