@@ -35,8 +35,8 @@ void afficherToutTableau(const int t[]) {
 }
 
 int ajouterElemTableau(int val, int t[], int* nbelem) {
-    // A negative count would store before the table.
-    if (*nbelem > 9 || *nbelem < 0) return 1;
+    // A count below -1 would store before the table.
+    if (*nbelem > 9 || *nbelem < -1) return 1;
     t[*nbelem + 1] = val;
     ++*nbelem;
     return 0;

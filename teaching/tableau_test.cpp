@@ -85,7 +85,12 @@ TEST_F(Tableau, AddStoresAtTheNewCount) {
     EXPECT_EQ(nbelem, 10);
     EXPECT_EQ(t[10], 43);
 
-    for (int refuse : {10, 11, -1, -5}) {
+    nbelem = -1;  // the next index is 0, still inside the table
+    EXPECT_EQ(ajouterElemTableau(41, t, &nbelem), 0);
+    EXPECT_EQ(nbelem, 0);
+    EXPECT_EQ(t[0], 41);
+
+    for (int refuse : {10, 11, -2, -5}) {
         const auto avant = copie();
         nbelem = refuse;
         EXPECT_EQ(ajouterElemTableau(44, t, &nbelem), 1) << refuse;
