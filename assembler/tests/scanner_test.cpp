@@ -113,4 +113,22 @@ TEST_F(Scanner, ScansBytesInMemoryNulIncluded) {
     EXPECT_EQ(std::string(copied_text, copied_size), std::string(1, '\0'));
 }
 
+// One match may run the length of the buffer it is scanned from; buffers in memory, or created
+// larger than the default, hold lines longer than the default buffer, and scan them whole.
+TEST_F(Scanner, LinesLongerThanTheDefaultBufferScanFromLargerBuffers) {
+    const std::string word(20000, 'a');
+    const std::string text = word + "\nhalt\n";
+    const std::string expected =
+        "save_line \"" + word + "\\n\"\nadd_ident " + word +
+        "\nfinish_line\nsave_line \"halt\\n\"\nadd_instr halt\nfinish_line\n";
+
+    YY_BUFFER_STATE bytes = yy_scan_bytes(text.data(), static_cast<int>(text.size()));
+    EXPECT_EQ(scan(), expected) << "from bytes in memory";
+    yy_delete_buffer(bytes);
+
+    yy_switch_to_buffer(yy_create_buffer(source(text.c_str()), 65536));
+    EXPECT_EQ(scan(), expected) << "from a stream through a larger buffer";
+    EXPECT_EQ(lineno, 5);
+}
+
 }  // namespace
