@@ -121,14 +121,24 @@ TEST_F(Scanner, LinesLongerThanTheDefaultBufferScanFromLargerBuffers) {
     const std::string expected =
         "save_line \"" + word + "\\n\"\nadd_ident " + word +
         "\nfinish_line\nsave_line \"halt\\n\"\nadd_instr halt\nfinish_line\n";
+    // A CR at the very end is looked past, into the end marks; scanned first, while the state
+    // stack still has its starting size.
+    const std::string comment = "# " + word + "\r";
+    const std::string comment_expected = "save_line \"# " + word + "\\r\"\nfinish_line\n";
 
-    YY_BUFFER_STATE bytes = yy_scan_bytes(text.data(), static_cast<int>(text.size()));
-    EXPECT_EQ(scan(), expected) << "from bytes in memory";
-    yy_delete_buffer(bytes);
+    const struct {
+        const std::string& text;
+        const std::string& expected;
+    } from_memory[] = {{comment, comment_expected}, {text, expected}};
+    for (const auto& c : from_memory) {
+        YY_BUFFER_STATE bytes = yy_scan_bytes(c.text.data(), static_cast<int>(c.text.size()));
+        EXPECT_EQ(scan(), c.expected) << "from bytes in memory";
+        yy_delete_buffer(bytes);
+    }
 
     yy_switch_to_buffer(yy_create_buffer(source(text.c_str()), 65536));
     EXPECT_EQ(scan(), expected) << "from a stream through a larger buffer";
-    EXPECT_EQ(lineno, 5);
+    EXPECT_EQ(lineno, 6);
 }
 
 }  // namespace
