@@ -111,6 +111,31 @@ TEST(Characters, LowerCaseAndSpaces) {
     EXPECT_STREQ(line.c_str(), "help\t2d3\n");
 }
 
+TEST(Display, PieceColoursFollowTheirNumber) {
+    struct Row {
+        int id;
+        const char* cell;  // labelled, as the first cell of the piece met on screen
+    } rows[] = {
+        {0, "\x1b[101m\x1b[97m0 \x1b[0m"},  {1, "\x1b[42m\x1b[97m1 \x1b[0m"},
+        {2, "\x1b[43m\x1b[97m2 \x1b[0m"},   {3, "\x1b[44m\x1b[97m3 \x1b[0m"},
+        {4, "\x1b[45m\x1b[97m4 \x1b[0m"},   {5, "\x1b[46m\x1b[97m5 \x1b[0m"},
+        {6, "\x1b[107m\x1b[30m6 \x1b[0m"},  {7, "\x1b[41m\x1b[97m7 \x1b[0m"},
+        {8, "\x1b[102m\x1b[30m8 \x1b[0m"},  {9, "\x1b[103m\x1b[30m9 \x1b[0m"},
+        {10, "\x1b[104m\x1b[97ma \x1b[0m"}, {11, "\x1b[105m\x1b[30mb \x1b[0m"},
+        {12, "\x1b[46m\x1b[97mc \x1b[0m"},  {13, "\x1b[47m\x1b[30md \x1b[0m"},
+        {14, "\x1b[41m\x1b[97me \x1b[0m"},  {15, "\x1b[42m\x1b[30mf \x1b[0m"},
+        {16, "\x1b[43m\x1b[30m0 \x1b[0m"},  {18, "\x1b[105m\x1b[30m0 \x1b[0m"},
+    };
+    for (const Row& r : rows) {
+        testing::internal::CaptureStdout();
+        setColorPiece(getHexa(r.id), r.id, true);
+        setColorPiece(getHexa(r.id), r.id, false);
+        std::string unlabelled = r.cell;
+        unlabelled[unlabelled.find(' ') - 1] = ' ';
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), r.cell + unlabelled) << r.id;
+    }
+}
+
 // Runs with standard input read from a file of the given text.
 class Input : public testing::Test {
 protected:
@@ -258,6 +283,23 @@ TEST_F(Files, LoadGameFromNumFetchesALineByItsNumber) {
         EXPECT_EQ(said, r.said) << r.file << " " << r.num;
     }
     EXPECT_EQ(load("long.txt", "1\n"), ("1n6x6" + std::string(300, 'p')).substr(0, ID_SIZE - 1));
+}
+
+// A board of fewer than five rows has no move counter and no row for the car's exit.
+TEST_F(Files, ShortBoardShowsNoMoveCounter) {
+    char veltrac[] = "veltrac";
+    initFileConfig(veltrac);
+    std::string text = "2n2x2p3w1h1x0y0p3w1h1x1y1";
+    game g = getGameFromId(&text[0]);
+    testing::internal::CaptureStdout();
+    drawInterface(g, &text[0]);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "\x1b[47;90m########\x1b[0m Veltrac VERSION 2\n"
+              "\x1b[47;90m##\x1b[0m. \x1b[42m\x1b[97m1 \x1b[0m\x1b[47;90m##\x1b[0m\n"
+              "\x1b[47;90m##\x1b[0m\x1b[101m\x1b[97m0 \x1b[0m. \x1b[47;90m##\x1b[0m"
+              " Type 'help' for more informations\n"
+              "\x1b[47;90m########\x1b[0m\n");
+    delete_game(g);
 }
 
 }  // namespace
