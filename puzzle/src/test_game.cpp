@@ -50,11 +50,12 @@ int main() {
     };
     const int inGame = 5;
 
-    std::printf("Affichage de la premi�re game.\n");
+    // The headings of the grids end without a newline: each grid starts on their line.
+    std::printf("Affichage de la premi�re game.");
     game first = new_game(6, 6, inGame, pieces);
     affiche_grille(first, pieces, inGame);
 
-    std::printf("Affichage de la copie de game.\n");
+    std::printf("Affichage de la copie de game.");
     game second = new_game(6, 6, inGame, pieces);
     copy_game(first, second);
     affiche_grille(second, pieces, inGame);
@@ -85,7 +86,7 @@ int main() {
         affiche_grille(first, pieces, inGame);
     }
 
-    std::printf("Test de l'appel d'une piece a partir de game (game_piece()).\n");
+    std::printf("Test de l'appel d'une piece a partir de game (game_piece()).");
     cpiece one = game_piece(first, 1);
     std::printf("pos_gx :%d ; pos_by :%d ; taille :%d ; horizontal :%d\n", get_x(one), get_y(one),
                 get_height(one), is_horizontal(one));
