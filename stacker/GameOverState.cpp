@@ -9,6 +9,7 @@
 #include "GameData.h"
 #include "GameStateMachine.h"
 #include "Piece.h"
+#include "SdlRectangle.h"
 
 namespace {
 const Uint8 DimAlpha = 170;  // how dark the veil over the last board is, out of 255
@@ -25,15 +26,6 @@ const int PanelY = 70;
 const int PanelWidth = 300;
 const int PanelHeight = 196;
 const int PanelMargin = 20;
-
-SDL_Rect rectangle(int x, int y, int w, int h) {
-    SDL_Rect rect;
-    rect.x = static_cast<Sint16>(x);
-    rect.y = static_cast<Sint16>(y);
-    rect.w = static_cast<Uint16>(w);
-    rect.h = static_cast<Uint16>(h);
-    return rect;
-}
 
 std::string padded(int value, int digits) {
     char text[32];

@@ -4,17 +4,9 @@
 
 #include "GameData.h"
 #include "GameStateMachine.h"
+#include "SdlRectangle.h"
 
 namespace {
-SDL_Rect rectangle(int x, int y, int w, int h) {
-    SDL_Rect rect;
-    rect.x = static_cast<Sint16>(x);
-    rect.y = static_cast<Sint16>(y);
-    rect.w = static_cast<Uint16>(w);
-    rect.h = static_cast<Uint16>(h);
-    return rect;
-}
-
 // A row picture in the display's format with an alpha channel; null when SDL cannot make it.
 SDL_Surface* createRowSurface() {
     SDL_Surface* plain = SDL_CreateRGBSurface(SDL_HWSURFACE | SDL_SRCALPHA, BoardRealWidth,
