@@ -184,7 +184,8 @@ protected:
         for (int attempt = 0; attempt < 3 && xvfb == 0; ++attempt) startXvfb();
         ASSERT_GT(xvfb, 0) << "Xvfb did not start; see " << log;
         // A sanitized build of the game reports leaks at exit; those of libX11 are not its own.
-        environment = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
+        // SDL would fall back to a text-mode driver without the X server: ask for X alone.
+        environment = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                        "LSAN_OPTIONS=suppressions=" STACKER_TEST_DIR "/lsan.supp"};
     }
 
@@ -242,14 +243,23 @@ protected:
         stop(pid);
     }
 
-    // The game, started again should it fail to reach the display at once.
+    // The game, started again should it fail to reach the display at once; a server that keeps
+    // refusing it is replaced by a fresh one on another number.
     void startStacker() {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            stacker = spawn({STACKER_BIN}, environment, log);
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            int status = 0;
-            if (waitpid(stacker, &status, WNOHANG) == 0) return;
-            stacker = 0;
+        for (int server = 0; server < 3; ++server) {
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                stacker = spawn({STACKER_BIN}, environment, log);
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                int status = 0;
+                if (waitpid(stacker, &status, WNOHANG) == 0) return;
+                stacker = 0;
+            }
+            pid_t refusing = xvfb;  // kept up meanwhile, so the new server takes another number
+            xvfb = 0;
+            startXvfb();
+            stop(refusing);
+            if (xvfb == 0) return;
+            environment[0] = "DISPLAY=" + display;
         }
     }
 
