@@ -1,0 +1,58 @@
+#!/bin/bash
+# census_estimate.sh PUZZLE-CENSUS SAMPLES STEP [CENSUS OPTIONS...]
+# Estimates a census too long to run from SAMPLES interleaved slices of its work units,
+# each unit STEP-th one (so SAMPLES / STEP of the work in all): every count of a slice
+# times STEP is one estimate of the whole, and their spread gives the standard error.
+# Kept puzzles are also counted by their walls, so that one census with two walls
+# estimates the censuses with fewer. With STEP equal to SAMPLES the slices cover the
+# whole census and the figures are exact.
+#   census_estimate.sh build/bin/puzzle-census 10 400 --walls 2
+set -eu
+[ $# -ge 3 ] || { echo "usage: census_estimate.sh PUZZLE-CENSUS SAMPLES STEP [OPTIONS...]" >&2; exit 2; }
+census=$1 samples=$2 step=$3
+shift 3
+[ "$samples" -ge 1 ] && [ "$step" -ge "$samples" ] || { echo "need 1 <= SAMPLES <= STEP" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for ((k = 0; k < samples; k++)); do
+    "$census" "$@" --slice "$((k * step / samples)):1000000000:$step" > "$work/sample.$k"
+done
+
+awk -v samples="$samples" -v step="$step" '
+    FNR == 1 { k++ }
+    /^# clusters|^# positions/ {
+        name = $0; sub(/ [0-9]+$/, "", name); sub(/^# /, "", name)
+        if (!(name in count)) order[++names] = name
+        count[name] = 1; value[name, k] = $NF; next
+    }
+    /^#/ { next }
+    {
+        walls = gsub(/x/, "x", $2)
+        for (w = walls; w <= 2; w++) {
+            value["puzzles", w, k]++
+            value["positions", w, k] += $3
+            value[$1, w, k]++
+        }
+        if ($1 > hardest) hardest = $1
+    }
+    # The estimate of the whole from the samples of one figure, and its standard error
+    # unless the samples covered everything.
+    function estimate(key,    i, mean, var) {
+        mean = 0; for (i = 1; i <= samples; i++) mean += value[key, i] * step
+        mean /= samples
+        var = 0; for (i = 1; i <= samples; i++) var += (value[key, i] * step - mean) ^ 2
+        if (step == samples || samples == 1) return sprintf("%.0f", mean)
+        return sprintf("%.0f +- %.0f", mean, sqrt(var / (samples - 1) / samples))
+    }
+    END {
+        for (i = 1; i <= names; i++) printf "%-34s %s\n", order[i], estimate(order[i])
+        printf "\n%-12s %24s %24s %24s\n", "", "at most 0 walls", "at most 1 wall", "at most 2 walls"
+        printf "%-12s %24s %24s %24s\n", "puzzles", estimate("puzzles" SUBSEP 0),
+               estimate("puzzles" SUBSEP 1), estimate("puzzles" SUBSEP 2)
+        printf "%-12s %24s %24s %24s\n", "positions", estimate("positions" SUBSEP 0),
+               estimate("positions" SUBSEP 1), estimate("positions" SUBSEP 2)
+        for (m = 1; m <= hardest; m++)
+            printf "moves %-6d %24s %24s %24s\n", m, estimate(m SUBSEP 0), estimate(m SUBSEP 1),
+                   estimate(m SUBSEP 2)
+    }' "$work"/sample.*
