@@ -1,8 +1,10 @@
 #!/bin/bash
 # census_estimate.sh PUZZLE-CENSUS SAMPLES STEP [CENSUS OPTIONS...]
-# Estimates a census too long to run from SAMPLES interleaved slices of its work units,
-# each unit STEP-th one (so SAMPLES / STEP of the work in all): every count of a slice
-# times STEP is one estimate of the whole, and their spread gives the standard error.
+# Estimates a census too long to run from SAMPLES slices of its work units, each every
+# STEP-th unit from a different first one (so SAMPLES / STEP of the work in all): every
+# count of a slice times STEP is one estimate of the whole, and their spread gives the
+# standard error. The first units are drawn at random (the same every time): slices that
+# start side by side look too much alike, and their spread understates the error.
 # Kept puzzles are also counted by their walls, so that one census with two walls
 # estimates the censuses with fewer. With STEP equal to SAMPLES the slices cover the
 # whole census and the figures are exact.
@@ -15,8 +17,10 @@ shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for ((k = 0; k < samples; k++)); do
-    "$census" "$@" --slice "$((k * step / samples)):1000000000:$step" > "$work/sample.$k"
+k=0
+for first in $(shuf -i "0-$((step - 1))" -n "$samples" --random-source=<(yes)); do
+    "$census" "$@" --slice "$first:1000000000:$step" > "$work/sample.$k"
+    k=$((k + 1))
 done
 
 awk -v samples="$samples" -v step="$step" '
