@@ -8,14 +8,20 @@
 # Kept puzzles are also counted by their walls, so that one census with two walls
 # estimates the censuses with fewer. With STEP equal to SAMPLES the slices cover the
 # whole census and the figures are exact.
+# The slices' own outputs are kept in SLICES_DIR when it is set.
 #   census_estimate.sh build/bin/puzzle-census 10 400 --walls 2
 set -eu
 [ $# -ge 3 ] || { echo "usage: census_estimate.sh PUZZLE-CENSUS SAMPLES STEP [OPTIONS...]" >&2; exit 2; }
 census=$1 samples=$2 step=$3
 shift 3
 [ "$samples" -ge 1 ] && [ "$step" -ge "$samples" ] || { echo "need 1 <= SAMPLES <= STEP" >&2; exit 2; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+if [ -n "${SLICES_DIR:-}" ]; then
+    work=$SLICES_DIR
+    mkdir -p "$work"
+else
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+fi
 
 k=0
 for first in $(shuf -i "0-$((step - 1))" -n "$samples" --random-source=<(yes)); do
