@@ -35,7 +35,7 @@ bool precedes(const Position& a, const Position& b) {
 
 bool isWon(const Position& position) { return position[0].offset == Side - 2; }
 
-bool blockedByWalls(const Position& position) {
+bool blockedForGood(const Position& position) {
     const Piece& primary = position[0];
     for (int column = primary.offset + 2; column < Side; column++) {
         // The stretch of the column between walls that holds the primary's row.
@@ -536,7 +536,7 @@ Report Analyzer::analyze(const Position& candidate) {
     const Layout& L = m.layout;
     Visited& cluster = m.cluster;
     Report report;
-    if (blockedByWalls(candidate)) {
+    if (blockedForGood(candidate)) {
         report.verdict = Verdict::Blocked;
         return report;
     }

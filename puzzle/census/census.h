@@ -39,8 +39,9 @@ std::uint64_t cellsOf(const Piece& p);
 void orderWords(const Position& position, std::uint64_t& along, std::uint64_t& across);
 bool precedes(const Position& a, const Position& b);
 bool isWon(const Position& position);
-// True when walls keep some column's vertical pieces from ever all leaving the primary's way.
-bool blockedByWalls(const Position& position);
+// True when some column's vertical pieces can never all leave the primary's way: they keep
+// their order, and walls or the border leave too little room above and below its row.
+bool blockedForGood(const Position& position);
 
 // The board row by row from the top: 'o' empty, 'x' wall, 'A' the primary, then 'B', 'C', ...
 // for the other pieces in the order of their first cell.
@@ -80,8 +81,8 @@ private:
     std::unique_ptr<Impl> impl;
 };
 
-// Blocked: walls keep a vertical piece across the primary's way in every position of the
-// cluster, so it cannot be solvable; such clusters are not searched.
+// Blocked: a vertical piece crosses the primary's way in every position of the cluster
+// (see blockedForGood), so it cannot be solvable; such clusters are not searched.
 enum class Verdict { Blocked, NotLeast, Unsolvable, NotMinimal, Kept };
 
 struct Report {

@@ -255,7 +255,7 @@ std::string summary(const std::vector<UnitResult>& results) {
         }
     }
     std::ostringstream out;
-    out << "# clusters generated " << generated << "\n# clusters blocked by walls " << blocked
+    out << "# clusters generated " << generated << "\n# clusters blocked for good " << blocked
         << "\n# clusters canonical " << canonical
         << "\n# clusters solvable " << solvable << "\n# clusters kept " << kept
         << "\n# positions in canonical clusters " << canonicalPositions

@@ -18,6 +18,7 @@ shift 3
 if [ -n "${SLICES_DIR:-}" ]; then
     work=$SLICES_DIR
     mkdir -p "$work"
+    rm -f "$work"/sample.*  # another estimate's slices
 else
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT

@@ -279,7 +279,7 @@ TEST(CensusAnalyzer, SolveAndWallBlocks) {
     for (const Case& c : cases) {
         const Position p = fromBoard(c.board);
         EXPECT_EQ(analyzer.solve(p), c.moves) << c.board;
-        EXPECT_EQ(census::blockedByWalls(p), c.blocked) << c.board;
+        EXPECT_EQ(census::blockedForGood(p), c.blocked) << c.board;
     }
 }
 
