@@ -15,21 +15,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 printf '%8s %10s %10s %12s %12s\n' threads "wall s" "cpu s" "per thread" "per cpu s"
-base=""
+first=""
 for threads in "$@"; do
     start=$(date +%s.%N)
     # The CPU time of the census alone: times reports the children of this subshell.
     cpu=$( ( "$census" --walls "$walls" --threads "$threads" --slice "$slice" \
-                 > "$work/out.$threads" && times ) | awk 'NR == 2 { print $1 }')
-    end=$(date +%s.%N)
-    [ -n "$base" ] || base="$start $end $threads $cpu"
+                 > "$work/out.$threads" && times ) |
+           awk 'NR == 2 { split($1, t, "m"); sub("s", "", t[2]); print t[1] * 60 + t[2] }')
+    wall=$(awk -v from="$start" -v to="$(date +%s.%N)" 'BEGIN { print to - from }')
+    [ -n "$first" ] || { first=$threads first_wall=$wall first_cpu=$cpu; }
     # Work per second per thread and per CPU second, against the first run's.
-    echo "$base $start $end $threads $cpu" | awk '
-        function seconds(t, parts) { split(t, parts, "m"); sub("s", "", parts[2]); return parts[1] * 60 + parts[2] }
-        { wall = $6 - $5
-          printf "%8d %10.2f %10.2f %12.2f %12.2f\n", $7, wall, seconds($8),
-                 ($2 - $1) * $3 / (wall * $7), seconds($4) / seconds($8) }'
-    first=$(echo "$base" | cut -d' ' -f3)
+    awk -v t="$threads" -v wall="$wall" -v cpu="$cpu" -v t1="$first" -v wall1="$first_wall" \
+        -v cpu1="$first_cpu" 'BEGIN {
+        printf "%8d %10.2f %10.2f %12.2f %12.2f\n", t, wall, cpu, wall1 * t1 / (wall * t), cpu1 / cpu }'
     cmp -s "$work/out.$first" "$work/out.$threads" ||
         { echo "the run with $threads threads printed another census" >&2; exit 1; }
 done

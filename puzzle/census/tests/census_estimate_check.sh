@@ -10,7 +10,7 @@ slices=$("$estimate" "$census" 3 3 "$@")
 expected=$(sed -n 's/^# \(clusters .*\|positions .*\) \([0-9]*\)$/\1 \2/p; s/^# moves \([0-9]*\) puzzles \([0-9]*\)$/moves \1 \2/p' <<<"$whole")
 got=$(awk '/^(clusters|positions in)/ { print }
            /^moves/ { print $1, $2, $NF }' <<<"$slices" | sed 's/  */ /g')
-[ "$expected" = "$(sed 's/  */ /g' <<<"$got")" ] || {
+[ "$expected" = "$got" ] || {
     echo "the slices disagree with the census:"
     diff <(echo "$expected") <(echo "$got")
     exit 1
