@@ -469,18 +469,85 @@ struct Analyzer::Impl {
     Visited cluster, search;
     std::vector<std::uint8_t> distance;
     std::vector<std::uint32_t> queue;
-    // The cluster's moves, position by position: neighbour index and piece moved. Kept up to
-    // a budget, so that memory stays bounded whatever the cluster; past it, moves are found
-    // again through the index.
-    static constexpr int PieceBits = 5;
-    static constexpr std::uint32_t PieceMask = (1u << PieceBits) - 1;
+    // The cluster's moves, position by position: neighbour index, then the piece moved and the
+    // offset it reaches in the low 8 bits. Kept up to a budget, so that memory stays bounded
+    // whatever the cluster; past it, moves are found again through the index.
+    static constexpr int MoveBits = 8, PieceBits = 5;
+    static constexpr std::size_t MaxEdgeBudget = (std::size_t{1} << (32 - MoveBits)) - 64;
     std::size_t edgeBudget = 0;
     std::vector<std::uint32_t> edges, edgeStart;
     bool edgesKept = true;
     std::uint64_t explored = 0;
+    bool lastLeast = false, lastSolvable = false;  // what analyze found of the last candidate
+
+    // Walls added to the last cluster analyzed (see forEachWallVariant). Level k holds the
+    // current cluster with k walls: its positions as indexes into `cluster`, each tagged with
+    // the cluster's id, and their moves to win. Level 0 is the cluster without walls.
+    struct WallLevel {
+        std::vector<std::uint32_t> tag, nodes, queue;  // nodes: the first `size` of them
+        std::size_t size = 0;
+        std::vector<std::uint8_t> distance;
+        std::uint32_t id = 0, next = 1;
+        bool solvable = false;
+        std::uint64_t covered = 0;  // cells that some position of the cluster takes
+        Position position;
+    };
+    std::vector<WallLevel> levels;
+    std::vector<std::uint64_t> occupied;                   // cells taken, by position
+    std::uint64_t sweep[MaxPieces][Side][Side] = {};       // cells a piece crosses, by offsets
+    int rowCells[Side] = {};                               // lengths of horizontal pieces
+    int wallLimit = 0;
+    const Position* base = nullptr;
+    void (*visit)(void*, const Report&) = nullptr;
+    void* context = nullptr;
 
     template <class F>
     void forEachEdge(std::uint32_t at, F&& f);
+    // Calls f(j, piece) for the moves from at that cross none of the walls.
+    template <class F>
+    void forEachEdgeAvoiding(std::uint64_t walls, std::uint32_t at, F&& f) {
+        const std::uint64_t from = cluster[at];
+        forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
+            if (!(sweep[piece][offsetOf(from, piece)][to] & walls)) f(j, piece, to);
+        });
+    }
+    // Moves to win from every position that forEachEdgeOf reaches from the won ones, given in
+    // reached with toWin 0 (all others 0xFF); returns the puzzle: the least of the farthest.
+    template <class Edges>
+    std::uint32_t hardest(std::vector<std::uint32_t>& reached, std::vector<std::uint8_t>& toWin,
+                          Edges&& forEachEdgeOf) {
+        for (std::size_t head = 0; head < reached.size(); head++) {
+            const std::uint32_t at = reached[head];
+            const std::uint8_t next = static_cast<std::uint8_t>(toWin[at] + 1);
+            forEachEdgeOf(at, [&](std::uint32_t j, int, int) {
+                if (toWin[j] == 0xFF) {
+                    toWin[j] = next;
+                    reached.push_back(j);
+                }
+            });
+        }
+        const int moves = toWin[reached.back()];
+        std::uint64_t best1 = ~std::uint64_t{0}, best2 = ~std::uint64_t{0};
+        std::uint32_t puzzle = 0;
+        for (std::size_t i = reached.size(); i-- > 0 && toWin[reached[i]] == moves;) {
+            std::uint64_t a, b;
+            wordsOf(layout, cluster[reached[i]], a, b);
+            if (a < best1 || (a == best1 && b < best2)) {
+                best1 = a;
+                best2 = b;
+                puzzle = reached[i];
+            }
+        }
+        return puzzle;
+    }
+    template <class Edges>
+    bool needsEveryPiece(const Position& puzzle, std::uint32_t at, std::vector<std::uint8_t>& toWin,
+                         std::uint32_t needed, Edges&& forEachEdgeOf);
+    void addWalls(const Position& candidate, const Limits& limits);
+    void descend(int level, std::uint64_t walls, int firstCell);
+    void component(int level, std::uint32_t seed, std::uint64_t walls, std::uint32_t passStart,
+                   int cell);
+    void finish(int level, std::uint64_t walls, int cell, bool won, bool same);
 
     int solve(const Position& position, int limit) {
         const std::uint64_t start = layoutOf(position, reduced);
@@ -510,23 +577,26 @@ struct Analyzer::Impl {
     }
 };
 
-Analyzer::Analyzer(std::size_t edgeBudget) : impl(new Impl) { impl->edgeBudget = edgeBudget; }
+Analyzer::Analyzer(std::size_t edgeBudget) : impl(new Impl) {
+    impl->edgeBudget = std::min(edgeBudget, Impl::MaxEdgeBudget);
+}
 Analyzer::~Analyzer() = default;
 std::uint64_t Analyzer::explored() const { return impl->explored; }
 int Analyzer::solve(const Position& position, int limit) { return impl->solve(position, limit); }
 
-// Calls f(neighbour index, piece moved) for every move from the cluster's position at, from
-// the recorded edges when the cluster's edges fitted in their budget.
+// Calls f(neighbour index, piece moved, its new offset) for every move from the cluster's
+// position at, from the recorded edges when the cluster's edges fitted in their budget.
 template <class F>
 void Analyzer::Impl::forEachEdge(std::uint32_t at, F&& f) {
     if (edgesKept) {
         for (std::uint32_t e = edgeStart[at]; e < edgeStart[at + 1]; e++)
-            f(edges[e] >> PieceBits, static_cast<int>(edges[e] & PieceMask));
+            f(edges[e] >> MoveBits, static_cast<int>(edges[e] & ((1u << PieceBits) - 1)),
+              static_cast<int>(edges[e] >> PieceBits & 7));
         return;
     }
     forEachMove(layout, cluster[at], [&](std::uint64_t key, int piece, std::uint64_t,
                                          std::uint64_t) {
-        f(cluster.indexOf(key), piece);
+        f(cluster.indexOf(key), piece, offsetOf(key, piece));
         return true;
     });
 }
@@ -536,6 +606,7 @@ Report Analyzer::analyze(const Position& candidate) {
     const Layout& L = m.layout;
     Visited& cluster = m.cluster;
     Report report;
+    m.lastLeast = m.lastSolvable = false;
     if (blockedForGood(candidate)) {
         report.verdict = Verdict::Blocked;
         return report;
@@ -561,84 +632,276 @@ Report Analyzer::analyze(const Position& candidate) {
                                         std::uint64_t across) {
             if (along < least1 || (along == least1 && across < least2)) return false;
             const std::uint32_t j = cluster.add(next, added);
-            if (m.edgesKept) m.edges.push_back(j << Impl::PieceBits | static_cast<std::uint32_t>(piece));
+            if (m.edgesKept)
+                m.edges.push_back(j << Impl::MoveBits |
+                                  static_cast<std::uint32_t>(offsetOf(next, piece) << Impl::PieceBits | piece));
             return true;
         });
         if (m.edges.size() > m.edgeBudget) m.edgesKept = false;
     }
     m.explored += cluster.size();
     if (!least) return report;
+    m.lastLeast = true;
     m.edgeStart.push_back(static_cast<std::uint32_t>(m.edges.size()));
     report.size = cluster.size();
     if (m.queue.empty()) {
         report.verdict = Verdict::Unsolvable;
         return report;
     }
+    m.lastSolvable = true;
 
-    // Moves to the nearest won position, for every position of the cluster.
-    const std::size_t n = cluster.size();
-    m.distance.assign(n, 0xFF);
+    m.distance.assign(cluster.size(), 0xFF);
     for (std::uint32_t w : m.queue) m.distance[w] = 0;
-    for (std::size_t head = 0; head < m.queue.size(); head++) {
-        const std::uint32_t at = m.queue[head];
-        const std::uint8_t next = static_cast<std::uint8_t>(m.distance[at] + 1);
-        m.forEachEdge(at, [&](std::uint32_t j, int) {
-            if (m.distance[j] == 0xFF) {
-                m.distance[j] = next;
-                m.queue.push_back(j);
-            }
-        });
-    }
-    const int moves = m.distance[m.queue.back()];
-    std::uint64_t best1 = ~std::uint64_t{0}, best2 = ~std::uint64_t{0};
-    std::uint32_t puzzle = 0;
-    for (std::size_t i = m.queue.size(); i-- > 0 && m.distance[m.queue[i]] == moves;) {
-        std::uint64_t a, b;
-        wordsOf(L, cluster[m.queue[i]], a, b);
-        if (a < best1 || (a == best1 && b < best2)) {
-            best1 = a;
-            best2 = b;
-            puzzle = m.queue[i];
-        }
-    }
+    const std::uint32_t puzzle = m.hardest(m.queue, m.distance,
+                                           [&](std::uint32_t at, auto&& f) { m.forEachEdge(at, f); });
+    const int moves = m.distance[puzzle];
     report.moves = moves;
     report.puzzle = positionOf(L, cluster[puzzle], candidate);
     report.verdict = Verdict::NotMinimal;
 
-    // A piece that moves in some shortest solution is needed: the solution without its moves
-    // still wins once it is gone. Walk the shortest solutions to find those pieces.
-    std::uint32_t needed = 0;
-    const std::uint32_t movers = (std::uint32_t{1} << L.count) - 2;
-    m.queue.clear();
-    m.queue.push_back(puzzle);
-    m.distance[puzzle] |= 0x80;  // seen
-    for (std::size_t head = 0; head < m.queue.size() && (needed & movers) != movers; head++) {
-        const std::uint32_t at = m.queue[head];
-        const int d = m.distance[at] & 0x7F;
+    if (m.needsEveryPiece(report.puzzle, puzzle, m.distance, 0,
+                          [&](std::uint32_t at, auto&& f) { m.forEachEdge(at, f); }))
+        report.verdict = Verdict::Kept;
+    return report;
+}
+
+// A piece that moves in some shortest solution is needed: the solution without its moves
+// still wins once it is gone. Walks the shortest solutions from the puzzle, at, to find those
+// pieces, then takes every other one away, walls included, and solves the puzzle again.
+// toWin holds the moves to win of the positions forEachEdgeOf reaches; the walk marks them
+// with bit 7. needed: pieces (as indexes into puzzle) already known to be needed.
+template <class Edges>
+bool Analyzer::Impl::needsEveryPiece(const Position& puzzle, std::uint32_t at,
+                                     std::vector<std::uint8_t>& toWin, std::uint32_t needed,
+                                     Edges&& forEachEdgeOf) {
+    const int moves = toWin[at] & 0x7F;
+    std::uint32_t movers = 0;
+    for (int i = 1; i < layout.count; i++) movers |= std::uint32_t{1} << layout.source[i];
+    queue.clear();
+    queue.push_back(at);
+    toWin[at] |= 0x80;  // seen
+    for (std::size_t head = 0; head < queue.size() && (needed & movers) != movers; head++) {
+        const std::uint32_t from = queue[head];
+        const int d = toWin[from] & 0x7F;
         if (d == 0) continue;
-        m.forEachEdge(at, [&](std::uint32_t j, int piece) {
-            if ((m.distance[j] & 0x7F) == d - 1) {
-                needed |= std::uint32_t{1} << piece;
-                if (!(m.distance[j] & 0x80)) {
-                    m.distance[j] |= 0x80;
-                    m.queue.push_back(j);
+        forEachEdgeOf(from, [&](std::uint32_t j, int piece, int) {
+            if ((toWin[j] & 0x7F) == d - 1) {
+                needed |= std::uint32_t{1} << layout.source[piece];
+                if (!(toWin[j] & 0x80)) {
+                    toWin[j] |= 0x80;
+                    queue.push_back(j);
                 }
             }
         });
     }
-    // Every other piece, walls included, is taken away and the puzzle solved again.
-    std::vector<bool> movedInSolution(report.puzzle.size(), false);
-    for (int i = 1; i < L.count; i++)
-        if (needed >> i & 1) movedInSolution[L.source[i]] = true;
     Position without;
-    for (std::size_t i = 1; i < report.puzzle.size(); i++) {
-        if (movedInSolution[i]) continue;
-        without = report.puzzle;
+    for (std::size_t i = 1; i < puzzle.size(); i++) {
+        if (needed >> i & 1) continue;
+        without = puzzle;
         without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
-        if (m.solve(without, moves - 1) < 0) return report;
+        if (solve(without, moves - 1) < 0) return false;
     }
-    report.verdict = Verdict::Kept;
-    return report;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Walls added: a cluster with walls holds positions of the same pieces without them, those
+// leaving the walls' cells free, joined by the moves that cross no wall. So the clusters with
+// walls are the parts of a cluster without walls that these moves join, and the parts of those
+// for a further wall. Walls are added in increasing cells, so that each set comes once.
+
+void Analyzer::wallVariants(const Position& candidate, const Limits& limits,
+                            void (*visit)(void*, const Report&), void* context) {
+    Impl& m = *impl;
+    if (!m.lastLeast) return;
+    m.visit = visit;
+    m.context = context;
+    m.addWalls(candidate, limits);
+}
+
+void Analyzer::Impl::addWalls(const Position& candidate, const Limits& limits) {
+    wallLimit = std::min(limits.walls, limits.pieces - static_cast<int>(candidate.size()));
+    if (wallLimit <= 0) return;
+    base = &candidate;
+    const std::size_t n = cluster.size();
+    occupied.resize(n);
+    for (std::size_t i = 0; i < n; i++) {
+        std::uint64_t along, across;
+        wordsOf(layout, cluster[i], along, across);
+        occupied[i] = along | across;
+    }
+    for (int i = 0; i < layout.count; i++)
+        for (int from = 0; from <= layout.lastOffset[i]; from++) {
+            std::uint64_t crossed = 0;
+            for (int to = from; to <= layout.lastOffset[i]; to++) {
+                crossed |= layout.cells[i][to];
+                sweep[i][from][to] = sweep[i][to][from] = crossed;
+            }
+        }
+    std::fill(rowCells, rowCells + Side, 0);
+    for (const Piece& p : candidate)
+        if (p.kind == Kind::Horizontal) rowCells[p.line] += p.length;
+
+    if (levels.size() < static_cast<std::size_t>(wallLimit) + 1) levels.resize(wallLimit + 1);
+    WallLevel& top = levels[0];
+    top.nodes.resize(n);
+    top.size = n;
+    top.distance.resize(n);
+    top.covered = 0;
+    for (std::size_t i = 0; i < n; i++) {
+        top.nodes[i] = static_cast<std::uint32_t>(i);
+        if (lastSolvable) top.distance[i] = distance[i] & 0x7F;
+        top.covered |= occupied[i];
+    }
+    top.solvable = lastSolvable;
+    for (int k = 1; k <= wallLimit; k++) {
+        levels[k].tag.assign(n, 0);
+        levels[k].nodes.resize(n + 1);  // the flood writes one past the last
+        levels[k].distance.resize(n);
+        levels[k].next = 1;
+    }
+    descend(0, 0, 0);
+}
+
+// Adds one wall, in every cell from firstCell on that the rules allow, to the current cluster
+// of the level, and reports the clusters it splits into.
+void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
+    const WallLevel& up = levels[level];
+    WallLevel& here = levels[level + 1];
+    for (int cell = firstCell; cell < Side * Side; cell++) {
+        const int row = cell / Side;
+        const std::uint64_t rowMask = std::uint64_t{0x3F} << (Side * row);
+        if (rowCells[row] + __builtin_popcountll(walls & rowMask) + 1 >= Side) continue;
+        if (!(up.covered >> cell & 1)) {
+            // A wall where no piece ever goes changes nothing.
+            std::copy(up.nodes.begin(), up.nodes.begin() + static_cast<std::ptrdiff_t>(up.size),
+                      here.nodes.begin());
+            here.size = up.size;
+            here.covered = up.covered;
+            finish(level + 1, walls | std::uint64_t{1} << cell, cell, up.solvable, up.solvable);
+            continue;
+        }
+        if (here.next > UINT32_MAX - cluster.size()) {
+            std::fill(here.tag.begin(), here.tag.end(), 0);
+            here.next = 1;
+        }
+        const std::uint32_t passStart = here.next;
+        for (std::size_t k = 0; k < up.size; k++) {
+            const std::uint32_t seed = up.nodes[k];
+            if (!(occupied[seed] >> cell & 1) && here.tag[seed] < passStart)
+                component(level + 1, seed, walls | std::uint64_t{1} << cell, passStart, cell);
+        }
+    }
+}
+
+// The cluster with the level's walls that holds seed: found, reported, and given more walls.
+void Analyzer::Impl::component(int level, std::uint32_t seed, std::uint64_t walls,
+                               std::uint32_t passStart, int cell) {
+    WallLevel& here = levels[level];
+    const WallLevel& up = levels[level - 1];
+    here.id = here.next++;
+    std::uint32_t* const nodes = here.nodes.data();
+    std::size_t size = 1;
+    nodes[0] = seed;
+    here.tag[seed] = here.id;
+    // Most walls lengthen no solution: when every position keeps a move to one a move nearer
+    // to winning without the new wall, the moves to win are those of one wall less.
+    bool won = false, same = up.solvable;
+    std::uint64_t covered = 0;
+    for (std::size_t h = 0; h < size; h++) {
+        const std::uint32_t at = nodes[h];
+        const std::uint64_t from = cluster[at];
+        covered |= occupied[at];
+        bool onTheWay = wonKey(from);
+        won = won || onTheWay;
+        const int nearer = (up.distance[at] & 0x7F) - 1;
+        // Without branches: whether a move crosses a wall, or reaches a new position, is
+        // anybody's guess.
+        forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
+            const bool open = !(sweep[piece][offsetOf(from, piece)][to] & walls);
+            const bool fresh = open & (here.tag[j] < passStart);
+            onTheWay |= open & ((up.distance[j] & 0x7F) == nearer);
+            here.tag[j] = fresh ? here.id : here.tag[j];
+            nodes[size] = j;
+            size += fresh;
+        });
+        same = same && onTheWay;
+    }
+    here.size = size;
+    here.covered = covered;
+    finish(level, walls, cell, won, same);
+}
+
+// Reports the level's current cluster, found with or without a won position, and with the
+// moves to win of one wall less or not, and gives it more walls.
+void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, bool same) {
+    WallLevel& here = levels[level];
+    const WallLevel& up = levels[level - 1];
+    const std::uint32_t* const nodes = here.nodes.data();
+    const std::size_t size = here.size;
+    const std::uint32_t seed = nodes[0];
+
+    // The cluster as the census would have generated it, walls in increasing cells.
+    Position& position = here.position;
+    position = positionOf(layout, cluster[seed], *base);
+    for (int c = 0; c < Side * Side; c++)
+        if (walls >> c & 1)
+            position.push_back(Piece{Kind::Wall, 1, static_cast<std::uint8_t>(c / Side),
+                                     static_cast<std::uint8_t>(c % Side)});
+    for (const Piece& p : position)
+        if (p.kind == Kind::Wall && p.line == PrimaryRow && p.offset > position[0].offset) return;
+    // More walls only block it further.
+    if (blockedForGood(position)) return;
+
+    Report report;
+    report.size = size;
+    explored += report.size;
+    report.verdict = Verdict::Unsolvable;
+    here.solvable = won;
+    if (same) {
+        std::uint32_t puzzle = seed;
+        std::uint64_t best1 = ~std::uint64_t{0}, best2 = ~std::uint64_t{0};
+        for (std::size_t k = 0; k < size; k++) {
+            const std::uint32_t j = nodes[k];
+            here.distance[j] = up.distance[j] & 0x7F;
+            if (here.distance[j] < here.distance[puzzle]) continue;
+            std::uint64_t a, b;
+            wordsOf(layout, cluster[j], a, b);
+            if (here.distance[j] > here.distance[puzzle] || a < best1 || (a == best1 && b < best2)) {
+                best1 = a;
+                best2 = b;
+                puzzle = j;
+            }
+        }
+        report.moves = here.distance[puzzle];
+        report.puzzle = positionOf(layout, cluster[puzzle], position);
+        report.verdict = Verdict::NotMinimal;  // the new wall is not needed
+    } else if (won) {
+        here.queue.clear();
+        for (std::size_t k = 0; k < size; k++) {
+            const std::uint32_t j = nodes[k];
+            here.distance[j] = wonKey(cluster[j]) ? 0 : 0xFF;
+            if (here.distance[j] == 0) here.queue.push_back(j);
+        }
+        const std::uint32_t puzzle =
+            hardest(here.queue, here.distance,
+                    [&](std::uint32_t at, auto&& f) { forEachEdgeAvoiding(walls, at, f); });
+        const int moves = here.distance[puzzle];
+        report.moves = moves;
+        report.puzzle = positionOf(layout, cluster[puzzle], position);
+        report.verdict = Verdict::NotMinimal;
+        // The wall just added is needed when the puzzle is shorter without it, in the cluster
+        // of one wall less; then the other pieces are tried.
+        if ((up.distance[puzzle] & 0x7F) < moves) {
+            int index = static_cast<int>(base->size());
+            for (int c = 0; c < cell; c++) index += walls >> c & 1;
+            if (needsEveryPiece(report.puzzle, puzzle, here.distance, std::uint32_t{1} << index,
+                                [&](std::uint32_t at, auto&& f) { forEachEdgeAvoiding(walls, at, f); }))
+                report.verdict = Verdict::Kept;
+        }
+    }
+    visit(context, report);
+    if (level < wallLimit) descend(level, walls, cell + 1);
 }
 
 }  // namespace census

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace census {
@@ -103,11 +104,25 @@ public:
     Analyzer& operator=(const Analyzer&) = delete;
 
     Report analyze(const Position& candidate);
+    // The clusters of the same pieces with walls added: once analyze(candidate) has found a
+    // candidate without walls the least of its cluster (neither Blocked nor NotLeast), calls
+    // visit(report) for every cluster of its positions with 1 to limits.walls walls in cells
+    // they leave free, within the generator's rules, whose positions are not blocked for
+    // good. Every cluster with walls that the census counts is one of these, met once, so
+    // that candidates with walls need no search of their own.
+    template <class Visit>
+    void forEachWallVariant(const Position& candidate, const Limits& limits, Visit&& visit) {
+        using V = std::remove_reference_t<Visit>;
+        wallVariants(candidate, limits, [](void* v, const Report& r) { (*static_cast<V*>(v))(r); },
+                     &visit);
+    }
     // Fewest moves that win from the position, or -1; for tests and the minimality check.
     int solve(const Position& position, int limit = MaxMoves);
     std::uint64_t explored() const;  // positions stored by all searches so far
 
 private:
+    void wallVariants(const Position& candidate, const Limits& limits,
+                      void (*visit)(void*, const Report&), void* context);
     struct Impl;
     std::unique_ptr<Impl> impl;
 };

@@ -208,14 +208,12 @@ private:
 
 // ---- the run ------------------------------------------------------------------------
 
-void analyzeUnit(const census::Generator& generator, std::size_t unit, census::Analyzer& analyzer,
-                 UnitResult& r) {
+// Candidates with walls are only counted: their clusters come from the one without walls
+// that holds their positions (see Analyzer::forEachWallVariant), in this unit or another.
+void analyzeUnit(const census::Generator& generator, const census::Limits& limits,
+                 std::size_t unit, census::Analyzer& analyzer, UnitResult& r) {
     char line[96];
-    generator.forEach(unit, [&](const census::Position& candidate) {
-        r.generated++;
-        const census::Report report = analyzer.analyze(candidate);
-        if (report.verdict == census::Verdict::Blocked) r.blocked++;
-        if (report.verdict == census::Verdict::NotLeast || report.verdict == census::Verdict::Blocked) return;
+    auto tally = [&](const census::Report& report) {
         r.canonical++;
         r.canonicalPositions += report.size;
         if (report.verdict == census::Verdict::Unsolvable) return;
@@ -224,6 +222,19 @@ void analyzeUnit(const census::Generator& generator, std::size_t unit, census::A
         std::snprintf(line, sizeof line, "%d %s %" PRIu64 "\n", report.moves,
                       census::boardText(report.puzzle).c_str(), report.size);
         r.lines += line;
+    };
+    generator.forEach(unit, [&](const census::Position& candidate) {
+        r.generated++;
+        if (std::any_of(candidate.begin(), candidate.end(),
+                        [](const census::Piece& p) { return p.kind == census::Kind::Wall; })) {
+            if (census::blockedForGood(candidate)) r.blocked++;
+            return;
+        }
+        const census::Report report = analyzer.analyze(candidate);
+        if (report.verdict == census::Verdict::Blocked) r.blocked++;
+        if (report.verdict == census::Verdict::NotLeast || report.verdict == census::Verdict::Blocked) return;
+        tally(report);
+        analyzer.forEachWallVariant(candidate, limits, tally);
     });
 }
 
@@ -290,7 +301,7 @@ void run(const Settings& s) {
     if (!s.out.empty()) {
         char header[160];
         std::snprintf(header, sizeof header,
-                      "puzzle-census checkpoint 3 walls %d pieces %d units %zu slice %zu:%zu:%zu\n",
+                      "puzzle-census checkpoint 4 walls %d pieces %d units %zu slice %zu:%zu:%zu\n",
                       s.limits.walls, s.limits.pieces, units, s.first, count, s.step);
         checkpoint.reset(new Checkpoint(s.out + ".checkpoint", header));
         checkpoint->open(s.resume, results);
@@ -318,7 +329,7 @@ void run(const Settings& s) {
             census::Analyzer analyzer(edgeBudget);
             for (std::size_t i; (i = next++) < pending.size();) {
                 UnitResult r;
-                analyzeUnit(generator, s.first + pending[i] * s.step, analyzer, r);
+                analyzeUnit(generator, s.limits, s.first + pending[i] * s.step, analyzer, r);
                 r.done = true;
                 if (checkpoint) checkpoint->append(pending[i], r);
                 results[pending[i]] = std::move(r);

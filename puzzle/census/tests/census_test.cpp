@@ -260,6 +260,80 @@ TEST(CensusAnalyzer, CountsEachClusterOnceWithItsHardestPosition) {
     EXPECT_EQ(canonical, byLeast.size());
 }
 
+bool hasWalls(const Position& p) {
+    return std::any_of(p.begin(), p.end(), [](const Piece& q) { return q.kind == Kind::Wall; });
+}
+
+// The clusters with walls found from those without, against every candidate with walls
+// searched on its own; with the moves recorded and with the moves found again.
+TEST(CensusAnalyzer, WallVariantsAreTheClustersOfTheCandidatesWithWalls) {
+    const census::Limits limits{2, 4};
+    auto describe = [](const census::Report& r) {
+        return std::to_string(static_cast<int>(r.verdict)) + " " + std::to_string(r.size) + " " +
+               std::to_string(r.moves) + " " + (r.puzzle.empty() ? "" : census::boardText(r.puzzle));
+    };
+    const std::vector<Position> all = candidates(limits);
+    std::multiset<std::string> expected;
+    census::Analyzer analyzer;
+    for (const Position& p : all) {
+        if (!hasWalls(p)) continue;
+        const census::Report r = analyzer.analyze(p);
+        if (r.verdict != census::Verdict::Blocked && r.verdict != census::Verdict::NotLeast)
+            expected.insert(describe(r));
+    }
+    ASSERT_GT(expected.size(), 10000u);
+    for (std::size_t budget : {std::size_t{1} << 23, std::size_t{16}}) {
+        census::Analyzer variants(budget);
+        std::multiset<std::string> got;
+        for (const Position& p : all) {
+            if (hasWalls(p)) continue;
+            variants.analyze(p);
+            variants.forEachWallVariant(p, limits, [&](const census::Report& r) { got.insert(describe(r)); });
+        }
+        EXPECT_TRUE(got == expected) << "edge budget " << budget << ": " << got.size() << " clusters, "
+                                     << expected.size() << " expected";
+    }
+}
+
+// The least position of p's cluster, by brute force.
+Position leastOf(const Position& p) {
+    std::map<std::string, Position> members{{census::boardText(p), p}};
+    std::deque<Position> todo{p};
+    Position least = p;
+    for (; !todo.empty(); todo.pop_front())
+        for (const Position& q : neighbours(todo.front()))
+            if (members.emplace(census::boardText(q), q).second) {
+                todo.push_back(q);
+                if (census::precedes(q, least)) least = q;
+            }
+    return least;
+}
+
+// Puzzles with a wall, found from the cluster without it, against their own search: one where
+// the wall lengthens some solutions but not the puzzle's, and one that needs it.
+TEST(CensusAnalyzer, WallVariantOfAPuzzle) {
+    for (const char* board : {"ooBoooooBoCoAABoCoooooooxDDooooooooo", "ooxoooooBoooAABooCoooooCDDDooCoooooo"}) {
+        const Position withWall = fromBoard(board);
+        census::Analyzer analyzer;
+        const census::Report expected = analyzer.analyze(leastOf(withWall));
+        ASSERT_NE(expected.verdict, census::Verdict::NotLeast) << board;
+        Position without;
+        for (const Piece& q : withWall)
+            if (q.kind != Kind::Wall) without.push_back(q);
+        const Position least = leastOf(without);
+        analyzer.analyze(least);
+        int found = 0;
+        analyzer.forEachWallVariant(least, census::Limits{1, 5}, [&](const census::Report& r) {
+            if (r.puzzle.empty() || census::boardText(r.puzzle) != board) return;
+            found++;
+            EXPECT_EQ(r.verdict, expected.verdict) << board;
+            EXPECT_EQ(r.moves, expected.moves) << board;
+            EXPECT_EQ(r.size, expected.size) << board;
+        });
+        EXPECT_EQ(found, 1) << board;
+    }
+}
+
 TEST(CensusAnalyzer, SolveAndWallBlocks) {
     census::Analyzer analyzer;
     struct Case {
