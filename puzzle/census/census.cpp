@@ -35,35 +35,41 @@ bool precedes(const Position& a, const Position& b) {
 
 bool isWon(const Position& position) { return position[0].offset == Side - 2; }
 
-bool blockedForGood(const Position& position) {
-    const Piece& primary = position[0];
-    for (int column = primary.offset + 2; column < Side; column++) {
-        // The stretch of the column between walls that holds the primary's row.
-        int top = 0, bottom = Side - 1;
-        for (const Piece& p : position)
-            if (p.kind == Kind::Wall && p.offset == column) {
-                if (p.line < PrimaryRow) top = std::max(top, p.line + 1);
-                if (p.line > PrimaryRow) bottom = std::min(bottom, p.line - 1);
-            }
-        // Its vertical pieces, top to bottom, keep their order: some of them must fit above
-        // the row and the rest below it.
-        std::pair<int, int> pieces[MaxPieces];  // top row, length
-        int count = 0, total = 0;
-        for (const Piece& p : position)
-            if (p.kind == Kind::Vertical && p.line == column && p.offset >= top && count < MaxPieces &&
-                p.offset <= bottom) {
-                pieces[count++] = {p.offset, p.length};
-                total += p.length;
-            }
-        std::sort(pieces, pieces + count);
-        if (count == 0) continue;
-        bool fits = false;
-        for (int k = 0, above = 0; k <= count && !fits; k++) {
-            fits = above <= PrimaryRow - top && total - above <= bottom - PrimaryRow;
-            if (k < count) above += pieces[k].second;
+namespace {
+
+// Whether the vertical pieces of a column right of the primary can never all leave its row.
+bool columnBlocked(const Position& position, int column) {
+    // The stretch of the column between walls that holds the primary's row.
+    int top = 0, bottom = Side - 1;
+    for (const Piece& p : position)
+        if (p.kind == Kind::Wall && p.offset == column) {
+            if (p.line < PrimaryRow) top = std::max(top, p.line + 1);
+            if (p.line > PrimaryRow) bottom = std::min(bottom, p.line - 1);
         }
-        if (!fits) return true;
+    // Its vertical pieces, top to bottom, keep their order: some of them must fit above
+    // the row and the rest below it.
+    std::pair<int, int> pieces[MaxPieces];  // top row, length
+    int count = 0, total = 0;
+    for (const Piece& p : position)
+        if (p.kind == Kind::Vertical && p.line == column && p.offset >= top && count < MaxPieces &&
+            p.offset <= bottom) {
+            pieces[count++] = {p.offset, p.length};
+            total += p.length;
+        }
+    if (count == 0) return false;
+    std::sort(pieces, pieces + count);
+    for (int k = 0, above = 0; k <= count; k++) {
+        if (above <= PrimaryRow - top && total - above <= bottom - PrimaryRow) return false;
+        if (k < count) above += pieces[k].second;
     }
+    return true;
+}
+
+}  // namespace
+
+bool blockedForGood(const Position& position) {
+    for (int column = position[0].offset + 2; column < Side; column++)
+        if (columnBlocked(position, column)) return true;
     return false;
 }
 
@@ -491,6 +497,12 @@ struct Analyzer::Impl {
         bool solvable = false;
         std::uint64_t covered = 0;  // cells that some position of the cluster takes
         Position position;
+        // For the clusters of one wall more, all cells at once: by position of the cluster one
+        // level up, the cells whose wall leaves it in the part reached from that cell's seed,
+        // and those for which it has a move one step nearer to winning.
+        std::vector<std::uint64_t> reach, downhill;
+        std::vector<std::uint8_t> queued;
+        std::vector<std::uint32_t> work;
     };
     std::vector<WallLevel> levels;
     std::vector<std::uint64_t> occupied;                   // cells taken, by position
@@ -548,6 +560,7 @@ struct Analyzer::Impl {
     void component(int level, std::uint32_t seed, std::uint64_t walls, std::uint32_t passStart,
                    int cell);
     void finish(int level, std::uint64_t walls, int cell, bool won, bool same);
+    std::uint64_t spread(int level, std::uint64_t walls, std::uint64_t cells);
 
     int solve(const Position& position, int limit) {
         const std::uint64_t start = layoutOf(position, reduced);
@@ -758,6 +771,9 @@ void Analyzer::Impl::addWalls(const Position& candidate, const Limits& limits) {
         levels[k].tag.assign(n, 0);
         levels[k].nodes.resize(n + 1);  // the flood writes one past the last
         levels[k].distance.resize(n);
+        levels[k].reach.resize(n);
+        levels[k].downhill.resize(n);
+        levels[k].queued.assign(n, 0);
         levels[k].next = 1;
     }
     descend(0, 0, 0);
@@ -768,19 +784,45 @@ void Analyzer::Impl::addWalls(const Position& candidate, const Limits& limits) {
 void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
     const WallLevel& up = levels[level];
     WallLevel& here = levels[level + 1];
+    std::uint64_t cells = 0;  // where the rules let a wall go
     for (int cell = firstCell; cell < Side * Side; cell++) {
         const int row = cell / Side;
         const std::uint64_t rowMask = std::uint64_t{0x3F} << (Side * row);
         if (rowCells[row] + __builtin_popcountll(walls & rowMask) + 1 >= Side) continue;
-        if (!(up.covered >> cell & 1)) {
+        cells |= std::uint64_t{1} << cell;
+    }
+    const std::uint64_t split = spread(level, walls, cells & up.covered);
+    for (int cell = firstCell; cell < Side * Side; cell++) {
+        const std::uint64_t wall = std::uint64_t{1} << cell;
+        if (!(cells & wall)) continue;
+        if (!(up.covered & wall)) {
             // A wall where no piece ever goes changes nothing.
             std::copy(up.nodes.begin(), up.nodes.begin() + static_cast<std::ptrdiff_t>(up.size),
                       here.nodes.begin());
             here.size = up.size;
             here.covered = up.covered;
-            finish(level + 1, walls | std::uint64_t{1} << cell, cell, up.solvable, up.solvable);
+            finish(level + 1, walls | wall, cell, up.solvable, up.solvable);
             continue;
         }
+        // The part that spread found, then the others, one flood each.
+        std::size_t size = 0;
+        bool won = false, same = up.solvable;
+        std::uint64_t covered = 0;
+        for (std::size_t k = 0; k < up.size; k++) {
+            const std::uint32_t at = up.nodes[k];
+            if (!(here.reach[at] & wall)) continue;
+            here.nodes[size++] = at;
+            covered |= occupied[at];
+            const bool isWon = wonKey(cluster[at]);
+            won = won || isWon;
+            same = same && (isWon || (here.downhill[at] & wall));
+        }
+        if (size > 0) {
+            here.size = size;
+            here.covered = covered;
+            finish(level + 1, walls | wall, cell, won, same);
+        }
+        if (!(split & wall)) continue;
         if (here.next > UINT32_MAX - cluster.size()) {
             std::fill(here.tag.begin(), here.tag.end(), 0);
             here.next = 1;
@@ -788,10 +830,68 @@ void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
         const std::uint32_t passStart = here.next;
         for (std::size_t k = 0; k < up.size; k++) {
             const std::uint32_t seed = up.nodes[k];
-            if (!(occupied[seed] >> cell & 1) && here.tag[seed] < passStart)
-                component(level + 1, seed, walls | std::uint64_t{1} << cell, passStart, cell);
+            if (!((occupied[seed] | here.reach[seed]) & wall) && here.tag[seed] < passStart)
+                component(level + 1, seed, walls | wall, passStart, cell);
         }
     }
+}
+
+// For every cell of cells at once, the part of the level's current cluster that a wall there
+// leaves around the first position with the cell free: each position's bit of the cell in
+// reach, spread along the moves that cross neither the level's walls nor that cell. Returns
+// the cells whose wall leaves other parts too.
+std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64_t cells) {
+    const WallLevel& up = levels[level];
+    WallLevel& here = levels[level + 1];
+    std::vector<std::uint32_t>& work = here.work;
+    work.clear();
+    for (std::size_t k = 0; k < up.size; k++) here.reach[up.nodes[k]] = 0;
+    std::uint64_t unseeded = cells;
+    for (std::size_t k = 0; k < up.size && unseeded; k++) {
+        const std::uint32_t at = up.nodes[k];
+        const std::uint64_t seeded = unseeded & ~occupied[at];
+        if (!seeded) continue;
+        here.reach[at] = seeded;
+        unseeded &= ~seeded;
+        here.queued[at] = 1;
+        work.push_back(at);
+    }
+    for (std::size_t h = 0; h < work.size(); h++) {
+        const std::uint32_t at = work[h];
+        here.queued[at] = 0;
+        const std::uint64_t from = cluster[at];
+        const std::uint64_t bits = here.reach[at];
+        forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
+            const std::uint64_t crossed = sweep[piece][offsetOf(from, piece)][to];
+            const std::uint64_t add = (crossed & walls ? 0 : bits & ~crossed) & ~here.reach[j];
+            if (!add) return;
+            here.reach[j] |= add;
+            if (!here.queued[j]) {
+                here.queued[j] = 1;
+                work.push_back(j);
+            }
+        });
+    }
+    std::uint64_t split = 0;
+    for (std::size_t k = 0; k < up.size; k++) {
+        const std::uint32_t at = up.nodes[k];
+        split |= cells & ~occupied[at] & ~here.reach[at];
+    }
+    if (!up.solvable) return split;
+    // The cells for which a position keeps a move one step nearer to winning.
+    for (std::size_t k = 0; k < up.size; k++) {
+        const std::uint32_t at = up.nodes[k];
+        const std::uint64_t from = cluster[at];
+        const int nearer = (up.distance[at] & 0x7F) - 1;
+        std::uint64_t downhill = 0;
+        if (here.reach[at])
+            forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
+                const std::uint64_t crossed = sweep[piece][offsetOf(from, piece)][to];
+                if (!(crossed & walls) && (up.distance[j] & 0x7F) == nearer) downhill |= ~crossed;
+            });
+        here.downhill[at] = downhill;
+    }
+    return split;
 }
 
 // The cluster with the level's walls that holds seed: found, reported, and given more walls.
@@ -850,8 +950,10 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
                                      static_cast<std::uint8_t>(c % Side)});
     for (const Piece& p : position)
         if (p.kind == Kind::Wall && p.line == PrimaryRow && p.offset > position[0].offset) return;
-    // More walls only block it further.
-    if (blockedForGood(position)) return;
+    // Blocked for good, with the other walls, only in the new wall's column; more walls only
+    // block it further.
+    const int column = cell % Side;
+    if (column >= position[0].offset + 2 && columnBlocked(position, column)) return;
 
     Report report;
     report.size = size;
