@@ -493,6 +493,7 @@ struct Analyzer::Impl {
         std::vector<std::uint32_t> tag, nodes, queue;  // nodes: the first `size` of them
         std::size_t size = 0;
         std::vector<std::uint8_t> distance;
+        const std::uint8_t* toWin = nullptr;  // moves to win: distance, or one level up's
         std::uint32_t id = 0, next = 1;
         bool solvable = false;
         std::uint64_t covered = 0;  // cells that some position of the cluster takes
@@ -505,7 +506,7 @@ struct Analyzer::Impl {
         std::vector<std::uint32_t> work;
     };
     std::vector<WallLevel> levels;
-    std::vector<std::uint64_t> occupied;                   // cells taken, by position
+    std::vector<std::uint64_t> occupied, along, across;    // cells taken, order words
     std::uint64_t sweep[MaxPieces][Side][Side] = {};       // cells a piece crosses, by offsets
     int rowCells[Side] = {};                               // lengths of horizontal pieces
     int wallLimit = 0;
@@ -738,10 +739,11 @@ void Analyzer::Impl::addWalls(const Position& candidate, const Limits& limits) {
     base = &candidate;
     const std::size_t n = cluster.size();
     occupied.resize(n);
+    along.resize(n);
+    across.resize(n);
     for (std::size_t i = 0; i < n; i++) {
-        std::uint64_t along, across;
-        wordsOf(layout, cluster[i], along, across);
-        occupied[i] = along | across;
+        wordsOf(layout, cluster[i], along[i], across[i]);
+        occupied[i] = along[i] | across[i];
     }
     for (int i = 0; i < layout.count; i++)
         for (int from = 0; from <= layout.lastOffset[i]; from++) {
@@ -767,6 +769,7 @@ void Analyzer::Impl::addWalls(const Position& candidate, const Limits& limits) {
         top.covered |= occupied[i];
     }
     top.solvable = lastSolvable;
+    top.toWin = top.distance.data();
     for (int k = 1; k <= wallLimit; k++) {
         levels[k].tag.assign(n, 0);
         levels[k].nodes.resize(n + 1);  // the flood writes one past the last
@@ -882,12 +885,12 @@ std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64
     for (std::size_t k = 0; k < up.size; k++) {
         const std::uint32_t at = up.nodes[k];
         const std::uint64_t from = cluster[at];
-        const int nearer = (up.distance[at] & 0x7F) - 1;
+        const int nearer = (up.toWin[at] & 0x7F) - 1;
         std::uint64_t downhill = 0;
         if (here.reach[at])
             forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
                 const std::uint64_t crossed = sweep[piece][offsetOf(from, piece)][to];
-                if (!(crossed & walls) && (up.distance[j] & 0x7F) == nearer) downhill |= ~crossed;
+                if (!(crossed & walls) && (up.toWin[j] & 0x7F) == nearer) downhill |= ~crossed;
             });
         here.downhill[at] = downhill;
     }
@@ -914,13 +917,13 @@ void Analyzer::Impl::component(int level, std::uint32_t seed, std::uint64_t wall
         covered |= occupied[at];
         bool onTheWay = wonKey(from);
         won = won || onTheWay;
-        const int nearer = (up.distance[at] & 0x7F) - 1;
+        const int nearer = (up.toWin[at] & 0x7F) - 1;
         // Without branches: whether a move crosses a wall, or reaches a new position, is
         // anybody's guess.
         forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
             const bool open = !(sweep[piece][offsetOf(from, piece)][to] & walls);
             const bool fresh = open & (here.tag[j] < passStart);
-            onTheWay |= open & ((up.distance[j] & 0x7F) == nearer);
+            onTheWay |= open & ((up.toWin[j] & 0x7F) == nearer);
             here.tag[j] = fresh ? here.id : here.tag[j];
             nodes[size] = j;
             size += fresh;
@@ -961,24 +964,23 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
     report.verdict = Verdict::Unsolvable;
     here.solvable = won;
     if (same) {
+        here.toWin = up.toWin;
         std::uint32_t puzzle = seed;
-        std::uint64_t best1 = ~std::uint64_t{0}, best2 = ~std::uint64_t{0};
+        int moves = -1;
         for (std::size_t k = 0; k < size; k++) {
             const std::uint32_t j = nodes[k];
-            here.distance[j] = up.distance[j] & 0x7F;
-            if (here.distance[j] < here.distance[puzzle]) continue;
-            std::uint64_t a, b;
-            wordsOf(layout, cluster[j], a, b);
-            if (here.distance[j] > here.distance[puzzle] || a < best1 || (a == best1 && b < best2)) {
-                best1 = a;
-                best2 = b;
+            const int d = here.toWin[j] & 0x7F;
+            if (d > moves || (d == moves && (along[j] < along[puzzle] ||
+                                             (along[j] == along[puzzle] && across[j] < across[puzzle])))) {
+                moves = d;
                 puzzle = j;
             }
         }
-        report.moves = here.distance[puzzle];
+        report.moves = moves;
         report.puzzle = positionOf(layout, cluster[puzzle], position);
         report.verdict = Verdict::NotMinimal;  // the new wall is not needed
     } else if (won) {
+        here.toWin = here.distance.data();
         here.queue.clear();
         for (std::size_t k = 0; k < size; k++) {
             const std::uint32_t j = nodes[k];
@@ -994,7 +996,7 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
         report.verdict = Verdict::NotMinimal;
         // The wall just added is needed when the puzzle is shorter without it, in the cluster
         // of one wall less; then the other pieces are tried.
-        if ((up.distance[puzzle] & 0x7F) < moves) {
+        if ((up.toWin[puzzle] & 0x7F) < moves) {
             int index = static_cast<int>(base->size());
             for (int c = 0; c < cell; c++) index += walls >> c & 1;
             if (needsEveryPiece(report.puzzle, puzzle, here.distance, std::uint32_t{1} << index,
