@@ -859,40 +859,37 @@ std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64
         here.queued[at] = 1;
         work.push_back(at);
     }
+    // A position is met again when more bits reach it; the first time, it also finds the
+    // cells for which it keeps a move one step nearer to winning.
+    constexpr std::uint8_t Queued = 1, Seen = 2;
+    const bool solvable = up.solvable;
     for (std::size_t h = 0; h < work.size(); h++) {
         const std::uint32_t at = work[h];
-        here.queued[at] = 0;
+        const bool first = !(here.queued[at] & Seen);
+        here.queued[at] = Seen;
         const std::uint64_t from = cluster[at];
         const std::uint64_t bits = here.reach[at];
+        const int nearer = first && solvable ? (up.toWin[at] & 0x7F) - 1 : -2;
+        std::uint64_t downhill = 0;
         forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
             const std::uint64_t crossed = sweep[piece][offsetOf(from, piece)][to];
-            const std::uint64_t add = (crossed & walls ? 0 : bits & ~crossed) & ~here.reach[j];
+            if (crossed & walls) return;
+            if ((up.toWin[j] & 0x7F) == nearer) downhill |= ~crossed;
+            const std::uint64_t add = bits & ~crossed & ~here.reach[j];
             if (!add) return;
             here.reach[j] |= add;
-            if (!here.queued[j]) {
-                here.queued[j] = 1;
+            if (!(here.queued[j] & Queued)) {
+                here.queued[j] |= Queued;
                 work.push_back(j);
             }
         });
+        if (first) here.downhill[at] = downhill;
     }
     std::uint64_t split = 0;
     for (std::size_t k = 0; k < up.size; k++) {
         const std::uint32_t at = up.nodes[k];
         split |= cells & ~occupied[at] & ~here.reach[at];
-    }
-    if (!up.solvable) return split;
-    // The cells for which a position keeps a move one step nearer to winning.
-    for (std::size_t k = 0; k < up.size; k++) {
-        const std::uint32_t at = up.nodes[k];
-        const std::uint64_t from = cluster[at];
-        const int nearer = (up.toWin[at] & 0x7F) - 1;
-        std::uint64_t downhill = 0;
-        if (here.reach[at])
-            forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
-                const std::uint64_t crossed = sweep[piece][offsetOf(from, piece)][to];
-                if (!(crossed & walls) && (up.toWin[j] & 0x7F) == nearer) downhill |= ~crossed;
-            });
-        here.downhill[at] = downhill;
+        here.queued[at] = 0;
     }
     return split;
 }
