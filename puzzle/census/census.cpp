@@ -516,7 +516,7 @@ struct Analyzer::Impl {
 
     template <class F>
     void forEachEdge(std::uint32_t at, F&& f);
-    // Calls f(j, piece) for the moves from at that cross none of the walls.
+    // Calls f(j, piece, to) for the moves from at that cross none of the walls.
     template <class F>
     void forEachEdgeAvoiding(std::uint64_t walls, std::uint32_t at, F&& f) {
         const std::uint64_t from = cluster[at];
