@@ -960,6 +960,7 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
     explored += report.size;
     report.verdict = Verdict::Unsolvable;
     here.solvable = won;
+    here.toWin = here.distance.data();  // read, never used, by the parts of an unsolvable one
     if (same) {
         here.toWin = up.toWin;
         std::uint32_t puzzle = seed;
@@ -977,7 +978,6 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
         report.puzzle = positionOf(layout, cluster[puzzle], position);
         report.verdict = Verdict::NotMinimal;  // the new wall is not needed
     } else if (won) {
-        here.toWin = here.distance.data();
         here.queue.clear();
         for (std::size_t k = 0; k < size; k++) {
             const std::uint32_t j = nodes[k];

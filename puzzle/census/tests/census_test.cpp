@@ -334,6 +334,31 @@ TEST(CensusAnalyzer, WallVariantOfAPuzzle) {
     }
 }
 
+// A cluster that cannot be won though nothing is blocked for good (D, held by B, keeps E
+// in B's way down), searched after a smaller one made the analyzer's tables: every cluster
+// with walls added is unsolvable too, and the parts of its parts are found all the same.
+TEST(CensusAnalyzer, WallVariantsOfAnUnsolvableCluster) {
+    census::Analyzer analyzer;
+    const Position alone = fromBoard("oooooooooooo" "AAoooo" "oooooooooooooooooo");
+    analyzer.analyze(alone);
+    analyzer.forEachWallVariant(alone, census::Limits{2, 7}, [](const census::Report&) {});
+    const Position stuck = leastOf(fromBoard(
+        "oooBoo"
+        "oooBoC"
+        "AAoooC"
+        "oooDoC"
+        "oooDEE"
+        "oooDoo"));
+    ASSERT_FALSE(census::blockedForGood(stuck));
+    ASSERT_EQ(analyzer.analyze(stuck).verdict, census::Verdict::Unsolvable);
+    int clusters = 0;
+    analyzer.forEachWallVariant(stuck, census::Limits{2, 7}, [&](const census::Report& r) {
+        clusters++;
+        EXPECT_EQ(r.verdict, census::Verdict::Unsolvable);
+    });
+    EXPECT_GT(clusters, 100);
+}
+
 TEST(CensusAnalyzer, SolveAndWallBlocks) {
     census::Analyzer analyzer;
     struct Case {
