@@ -960,7 +960,7 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
     explored += report.size;
     report.verdict = Verdict::Unsolvable;
     here.solvable = won;
-    here.toWin = here.distance.data();  // read, never used, by the parts of an unsolvable one
+    here.toWin = here.distance.data();  // the parts of an unsolvable one read it, to no use
     if (same) {
         here.toWin = up.toWin;
         std::uint32_t puzzle = seed;

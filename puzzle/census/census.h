@@ -6,7 +6,8 @@
 // position, and the least position of a cluster has every piece pushed left or up as far as
 // it goes. The census generates only such packed positions and keeps a cluster when its
 // packed candidate is its least position, a won position is reachable, and every piece but
-// the primary is needed for the hardest position's length.
+// the primary is needed for the hardest position's length. Only candidates without walls are
+// searched: the clusters with walls are parts of theirs (Analyzer::forEachWallVariant).
 #ifndef PUZZLE_CENSUS_H
 #define PUZZLE_CENSUS_H
 
