@@ -516,12 +516,16 @@ struct Analyzer::Impl {
 
     template <class F>
     void forEachEdge(std::uint32_t at, F&& f);
+    // The cells a move of piece to offset `to` from the position `from` crosses or reaches.
+    std::uint64_t crossedBy(std::uint64_t from, int piece, int to) const {
+        return sweep[piece][offsetOf(from, piece)][to];
+    }
     // Calls f(j, piece, to) for the moves from at that cross none of the walls.
     template <class F>
     void forEachEdgeAvoiding(std::uint64_t walls, std::uint32_t at, F&& f) {
         const std::uint64_t from = cluster[at];
         forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
-            if (!(sweep[piece][offsetOf(from, piece)][to] & walls)) f(j, piece, to);
+            if (!(crossedBy(from, piece, to) & walls)) f(j, piece, to);
         });
     }
     // Moves to win from every position that forEachEdgeOf reaches from the won ones, given in
@@ -872,7 +876,7 @@ std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64
         const int nearer = first && solvable ? (up.toWin[at] & 0x7F) - 1 : -2;
         std::uint64_t downhill = 0;
         forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
-            const std::uint64_t crossed = sweep[piece][offsetOf(from, piece)][to];
+            const std::uint64_t crossed = crossedBy(from, piece, to);
             if (crossed & walls) return;
             if ((up.toWin[j] & 0x7F) == nearer) downhill |= ~crossed;
             const std::uint64_t add = bits & ~crossed & ~here.reach[j];
@@ -918,7 +922,7 @@ void Analyzer::Impl::component(int level, std::uint32_t seed, std::uint64_t wall
         // Without branches: whether a move crosses a wall, or reaches a new position, is
         // anybody's guess.
         forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
-            const bool open = !(sweep[piece][offsetOf(from, piece)][to] & walls);
+            const bool open = !(crossedBy(from, piece, to) & walls);
             const bool fresh = open & (here.tag[j] < passStart);
             onTheWay |= open & ((up.toWin[j] & 0x7F) == nearer);
             here.tag[j] = fresh ? here.id : here.tag[j];
