@@ -504,6 +504,9 @@ struct Analyzer::Impl {
         std::vector<std::uint64_t> reach, downhill;
         std::vector<std::uint8_t> queued;
         std::vector<std::uint32_t> work;
+        // One level above the last: the cells of this level's walls where no piece of the
+        // cluster one level up goes, so that their cluster is all of it (see derive).
+        std::vector<int> bare;
     };
     std::vector<WallLevel> levels;
     std::vector<std::uint64_t> occupied, along, across;    // cells taken, order words
@@ -565,6 +568,8 @@ struct Analyzer::Impl {
     void component(int level, std::uint32_t seed, std::uint64_t walls, std::uint32_t passStart,
                    int cell);
     void finish(int level, std::uint64_t walls, int cell, bool won, bool same);
+    void derive(int level, std::uint64_t walls, int cell, const Report& report,
+                std::uint32_t puzzle);
     std::uint64_t spread(int level, std::uint64_t walls, std::uint64_t cells);
 
     int solve(const Position& position, int limit) {
@@ -791,6 +796,7 @@ void Analyzer::Impl::addWalls(const Position& candidate, const Limits& limits) {
 void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
     const WallLevel& up = levels[level];
     WallLevel& here = levels[level + 1];
+    here.bare.clear();
     std::uint64_t cells = 0;  // where the rules let a wall go
     for (int cell = firstCell; cell < Side * Side; cell++) {
         const int row = cell / Side;
@@ -965,9 +971,9 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
     report.verdict = Verdict::Unsolvable;
     here.solvable = won;
     here.toWin = here.distance.data();  // the parts of an unsolvable one read it, to no use
+    std::uint32_t puzzle = seed;
     if (same) {
         here.toWin = up.toWin;
-        std::uint32_t puzzle = seed;
         int moves = -1;
         for (std::size_t k = 0; k < size; k++) {
             const std::uint32_t j = nodes[k];
@@ -988,7 +994,7 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
             here.distance[j] = wonKey(cluster[j]) ? 0 : 0xFF;
             if (here.distance[j] == 0) here.queue.push_back(j);
         }
-        const std::uint32_t puzzle =
+        puzzle =
             hardest(here.queue, here.distance,
                     [&](std::uint32_t at, auto&& f) { forEachEdgeAvoiding(walls, at, f); });
         const int moves = here.distance[puzzle];
@@ -1006,7 +1012,50 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
         }
     }
     visit(context, report);
+    if (level + 1 == wallLimit) {
+        derive(level, walls, cell, report, puzzle);
+        if (!(up.covered & std::uint64_t{1} << cell)) {
+            here.bare.push_back(cell);
+            return;
+        }
+    }
     if (level < wallLimit) descend(level, walls, cell + 1);
+}
+
+// A wall where no piece goes leaves the cluster one level up whole, and the last wall then
+// splits it as it splits that cluster. So such a wall, one level above the last, gets no last
+// wall searched of its own: each cluster found after it at its level, its wall in a later cell,
+// is reported again with both walls (the same positions, moves and puzzle; never kept, the
+// first wall being of no use), where the rules for walls allow both.
+void Analyzer::Impl::derive(int level, std::uint64_t walls, int cell, const Report& report,
+                            std::uint32_t puzzle) {
+    const WallLevel& here = levels[level];
+    const std::uint64_t rowMask = std::uint64_t{0x3F} << (Side * (cell / Side));
+    const int row = cell / Side, column = cell % Side;
+    Position position;
+    for (const int bare : here.bare) {
+        const std::uint64_t both = walls | std::uint64_t{1} << bare;
+        // The rules for the walls, as descend applies them with the earlier wall in place.
+        if (rowCells[row] + __builtin_popcountll(both & rowMask) >= Side) continue;
+        position = positionOf(layout, cluster[here.nodes[0]], *base);
+        for (int c = 0; c < Side * Side; c++)
+            if (both >> c & 1)
+                position.push_back(Piece{Kind::Wall, 1, static_cast<std::uint8_t>(c / Side),
+                                         static_cast<std::uint8_t>(c % Side)});
+        if (bare % Side == column && column >= position[0].offset + 2 &&
+            columnBlocked(position, column))
+            continue;
+        Report again;
+        again.size = report.size;
+        explored += again.size;
+        again.verdict = Verdict::Unsolvable;
+        if (report.verdict != Verdict::Unsolvable) {
+            again.verdict = Verdict::NotMinimal;
+            again.moves = report.moves;
+            again.puzzle = positionOf(layout, cluster[puzzle], position);
+        }
+        visit(context, again);
+    }
 }
 
 }  // namespace census

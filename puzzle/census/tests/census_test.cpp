@@ -264,14 +264,15 @@ bool hasWalls(const Position& p) {
     return std::any_of(p.begin(), p.end(), [](const Piece& q) { return q.kind == Kind::Wall; });
 }
 
+std::string describe(const census::Report& r) {
+    return std::to_string(static_cast<int>(r.verdict)) + " " + std::to_string(r.size) + " " +
+           std::to_string(r.moves) + " " + (r.puzzle.empty() ? "" : census::boardText(r.puzzle));
+}
+
 // The clusters with walls found from those without, against every candidate with walls
 // searched on its own; with the moves recorded and with the moves found again.
 TEST(CensusAnalyzer, WallVariantsAreTheClustersOfTheCandidatesWithWalls) {
     const census::Limits limits{2, 4};
-    auto describe = [](const census::Report& r) {
-        return std::to_string(static_cast<int>(r.verdict)) + " " + std::to_string(r.size) + " " +
-               std::to_string(r.moves) + " " + (r.puzzle.empty() ? "" : census::boardText(r.puzzle));
-    };
     const std::vector<Position> all = candidates(limits);
     std::multiset<std::string> expected;
     census::Analyzer analyzer;
@@ -307,6 +308,43 @@ Position leastOf(const Position& p) {
                 if (census::precedes(q, least)) least = q;
             }
     return least;
+}
+
+// The clusters with walls of one cluster without them, against each of its positions with one
+// or two walls in free cells searched on its own. Here B keeps D out of the top row, so that
+// a wall there changes nothing alone, but with a second one under D blocks it for good.
+TEST(CensusAnalyzer, WallVariantsOfOneClusterAgainstItsPositionsWithWalls) {
+    const Position least = leastOf(fromBoard("ooooooBBBCCoAADoooooDooooooooooooooo"));
+    std::map<std::string, Position> members{{census::boardText(least), least}};
+    std::deque<Position> todo{least};
+    for (; !todo.empty(); todo.pop_front())
+        for (const Position& q : neighbours(todo.front()))
+            if (members.emplace(census::boardText(q), q).second) todo.push_back(q);
+    census::Analyzer analyzer;
+    std::multiset<std::string> expected;
+    for (const auto& member : members) {
+        std::uint64_t taken = 0;
+        for (const Piece& q : member.second) taken |= census::cellsOf(q);
+        for (int first = 0; first < 36; first++)
+            for (int second = first; second < 36; second++) {  // the same cell: one wall
+                const std::uint64_t walls = std::uint64_t{1} << first | std::uint64_t{1} << second;
+                if (walls & taken) continue;
+                Position p = member.second;
+                for (int cell = 0; cell < 36; cell++)
+                    if (walls >> cell & 1)
+                        p.push_back(Piece{Kind::Wall, 1, std::uint8_t(cell / 6), std::uint8_t(cell % 6)});
+                if (!rulesHold(p, 2)) continue;
+                const census::Report r = analyzer.analyze(p);
+                if (r.verdict != census::Verdict::Blocked && r.verdict != census::Verdict::NotLeast)
+                    expected.insert(describe(r));
+            }
+    }
+    ASSERT_GT(expected.size(), 100u);
+    analyzer.analyze(least);
+    std::multiset<std::string> got;
+    analyzer.forEachWallVariant(least, census::Limits{2, 6},
+                                [&](const census::Report& r) { got.insert(describe(r)); });
+    EXPECT_TRUE(got == expected) << got.size() << " clusters, " << expected.size() << " expected";
 }
 
 // Puzzles with a wall, found from the cluster without it, against their own search: one where
