@@ -296,17 +296,20 @@ TEST(CensusAnalyzer, WallVariantsAreTheClustersOfTheCandidatesWithWalls) {
     }
 }
 
-// The least position of p's cluster, by brute force.
-Position leastOf(const Position& p) {
+// The positions of p's cluster by their board texts, by brute force.
+std::map<std::string, Position> clusterOf(const Position& p) {
     std::map<std::string, Position> members{{census::boardText(p), p}};
     std::deque<Position> todo{p};
-    Position least = p;
     for (; !todo.empty(); todo.pop_front())
         for (const Position& q : neighbours(todo.front()))
-            if (members.emplace(census::boardText(q), q).second) {
-                todo.push_back(q);
-                if (census::precedes(q, least)) least = q;
-            }
+            if (members.emplace(census::boardText(q), q).second) todo.push_back(q);
+    return members;
+}
+
+Position leastOf(const Position& p) {
+    Position least = p;
+    for (const auto& member : clusterOf(p))
+        if (census::precedes(member.second, least)) least = member.second;
     return least;
 }
 
@@ -315,14 +318,9 @@ Position leastOf(const Position& p) {
 // a wall there changes nothing alone, but with a second one under D blocks it for good.
 TEST(CensusAnalyzer, WallVariantsOfOneClusterAgainstItsPositionsWithWalls) {
     const Position least = leastOf(fromBoard("ooooooBBBCCoAADoooooDooooooooooooooo"));
-    std::map<std::string, Position> members{{census::boardText(least), least}};
-    std::deque<Position> todo{least};
-    for (; !todo.empty(); todo.pop_front())
-        for (const Position& q : neighbours(todo.front()))
-            if (members.emplace(census::boardText(q), q).second) todo.push_back(q);
     census::Analyzer analyzer;
     std::multiset<std::string> expected;
-    for (const auto& member : members) {
+    for (const auto& member : clusterOf(least)) {
         std::uint64_t taken = 0;
         for (const Piece& q : member.second) taken |= census::cellsOf(q);
         for (int first = 0; first < 36; first++)
