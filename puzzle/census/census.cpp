@@ -523,6 +523,19 @@ struct Analyzer::Impl {
     std::uint64_t crossedBy(std::uint64_t from, int piece, int to) const {
         return sweep[piece][offsetOf(from, piece)][to];
     }
+    // Whether the rules let a wall go in cell beside the walls already placed.
+    bool wallFits(std::uint64_t walls, int cell) const {
+        const int row = cell / Side;
+        return rowCells[row] + __builtin_popcountll(walls >> (Side * row) & 0x3F) + 1 < Side;
+    }
+    // The position of key with the walls, in increasing cells, as the census generates it.
+    void placeWalls(Position& position, std::uint64_t key, std::uint64_t walls) const {
+        position = positionOf(layout, key, *base);
+        for (int c = 0; c < Side * Side; c++)
+            if (walls >> c & 1)
+                position.push_back(Piece{Kind::Wall, 1, static_cast<std::uint8_t>(c / Side),
+                                         static_cast<std::uint8_t>(c % Side)});
+    }
     // Calls f(j, piece, to) for the moves from at that cross none of the walls.
     template <class F>
     void forEachEdgeAvoiding(std::uint64_t walls, std::uint32_t at, F&& f) {
@@ -798,12 +811,8 @@ void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
     WallLevel& here = levels[level + 1];
     here.bare.clear();
     std::uint64_t cells = 0;  // where the rules let a wall go
-    for (int cell = firstCell; cell < Side * Side; cell++) {
-        const int row = cell / Side;
-        const std::uint64_t rowMask = std::uint64_t{0x3F} << (Side * row);
-        if (rowCells[row] + __builtin_popcountll(walls & rowMask) + 1 >= Side) continue;
-        cells |= std::uint64_t{1} << cell;
-    }
+    for (int cell = firstCell; cell < Side * Side; cell++)
+        if (wallFits(walls, cell)) cells |= std::uint64_t{1} << cell;
     const std::uint64_t split = spread(level, walls, cells & up.covered);
     for (int cell = firstCell; cell < Side * Side; cell++) {
         const std::uint64_t wall = std::uint64_t{1} << cell;
@@ -951,13 +960,8 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
     const std::size_t size = here.size;
     const std::uint32_t seed = nodes[0];
 
-    // The cluster as the census would have generated it, walls in increasing cells.
     Position& position = here.position;
-    position = positionOf(layout, cluster[seed], *base);
-    for (int c = 0; c < Side * Side; c++)
-        if (walls >> c & 1)
-            position.push_back(Piece{Kind::Wall, 1, static_cast<std::uint8_t>(c / Side),
-                                     static_cast<std::uint8_t>(c % Side)});
+    placeWalls(position, cluster[seed], walls);
     for (const Piece& p : position)
         if (p.kind == Kind::Wall && p.line == PrimaryRow && p.offset > position[0].offset) return;
     // Blocked for good, with the other walls, only in the new wall's column; more walls only
@@ -1030,18 +1034,13 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
 void Analyzer::Impl::derive(int level, std::uint64_t walls, int cell, const Report& report,
                             std::uint32_t puzzle) {
     const WallLevel& here = levels[level];
-    const std::uint64_t rowMask = std::uint64_t{0x3F} << (Side * (cell / Side));
-    const int row = cell / Side, column = cell % Side;
+    const int column = cell % Side;
+    const std::uint64_t earlier = walls & ~(std::uint64_t{1} << cell);
     Position position;
     for (const int bare : here.bare) {
-        const std::uint64_t both = walls | std::uint64_t{1} << bare;
-        // The rules for the walls, as descend applies them with the earlier wall in place.
-        if (rowCells[row] + __builtin_popcountll(both & rowMask) >= Side) continue;
-        position = positionOf(layout, cluster[here.nodes[0]], *base);
-        for (int c = 0; c < Side * Side; c++)
-            if (both >> c & 1)
-                position.push_back(Piece{Kind::Wall, 1, static_cast<std::uint8_t>(c / Side),
-                                         static_cast<std::uint8_t>(c % Side)});
+        const std::uint64_t first = std::uint64_t{1} << bare;
+        if (!wallFits(earlier | first, cell)) continue;
+        placeWalls(position, cluster[here.nodes[0]], walls | first);
         if (bare % Side == column && column >= position[0].offset + 2 &&
             columnBlocked(position, column))
             continue;
