@@ -361,6 +361,16 @@ inline int offsetOf(std::uint64_t key, int piece) {
 
 inline bool wonKey(std::uint64_t key) { return offsetOf(key, 0) == Side - 2; }
 
+// Fewest moves that can still win, at least: the primary's last slide, after one move of each
+// vertical piece across its way (each such piece takes one cell of the row); across holds the
+// cells of the vertical pieces.
+inline int movesLeftAtLeast(std::uint64_t key, std::uint64_t across) {
+    if (wonKey(key)) return 0;
+    const int right = offsetOf(key, 0) + 2;
+    const std::uint64_t way = (std::uint64_t{0x3F} >> right << right) << (Side * PrimaryRow);
+    return 1 + __builtin_popcountll(across & way);
+}
+
 // Calls f(next, piece, along, across) for every move from key, with the order words of the
 // position reached; stops early when f returns false, and then returns false too.
 template <class F>
@@ -597,11 +607,14 @@ struct Analyzer::Impl {
         for (int depth = 1; depth <= limit && head < levelEnd && found < 0; depth++) {
             for (; head < levelEnd && found < 0; head++) {
                 forEachMove(reduced, search[head], [&](std::uint64_t next, int, std::uint64_t,
-                                                       std::uint64_t) {
+                                                       std::uint64_t vertical) {
                     if (wonKey(next)) {
                         found = depth;
                         return false;
                     }
+                    // Met first at its fewest moves: when it cannot win in time, it need not
+                    // be kept, nor its moves followed.
+                    if (depth + movesLeftAtLeast(next, vertical) > limit) return true;
                     search.add(next, added);
                     return true;
                 });

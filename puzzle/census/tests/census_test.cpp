@@ -418,4 +418,27 @@ TEST(CensusAnalyzer, SolveAndWallBlocks) {
     }
 }
 
+// A limit of exactly the fewest moves finds them, one less finds none: the search drops the
+// positions that cannot win in time, and must keep every one on a shortest way.
+TEST(CensusAnalyzer, SolveWithinALimit) {
+    census::Analyzer analyzer;
+    const struct {
+        const char* board;
+        int moves;
+    } cases[] = {
+        // Three vertical pieces across the primary's way, each moved once.
+        {"oooooo" "ooBCDo" "AABCDo" "oooooo" "oooooo" "oooooo", 4},
+        // A truck across it that a car below must first let down.
+        {"ooooBo" "ooooBo" "AAooBo" "oooooo" "ooooCC" "oooooo", 3},
+        {"BCCxooBooDEEFAADooFoGHHIJJGooIKKLLLI", 60},
+        {"BBoCDxEEECDoFAAGooFoHGIIooHJJKoLLoxK", 58},
+    };
+    for (const auto& c : cases) {
+        const Position p = fromBoard(c.board);
+        EXPECT_EQ(analyzer.solve(p), c.moves) << c.board;
+        EXPECT_EQ(analyzer.solve(p, c.moves), c.moves) << c.board;
+        EXPECT_EQ(analyzer.solve(p, c.moves - 1), -1) << c.board;
+    }
+}
+
 }  // namespace
