@@ -37,8 +37,10 @@ bool isWon(const Position& position) { return position[0].offset == Side - 2; }
 
 namespace {
 
-// Whether the vertical pieces of a column right of the primary can never all leave its row.
+// Whether the column is right of the primary and its vertical pieces can never all leave the
+// primary's row.
 bool columnBlocked(const Position& position, int column) {
+    if (column < position[0].offset + 2) return false;
     // The stretch of the column between walls that holds the primary's row.
     int top = 0, bottom = Side - 1;
     for (const Piece& p : position)
@@ -980,7 +982,7 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
     // Blocked for good, with the other walls, only in the new wall's column; more walls only
     // block it further.
     const int column = cell % Side;
-    if (column >= position[0].offset + 2 && columnBlocked(position, column)) return;
+    if (columnBlocked(position, column)) return;
 
     Report report;
     report.size = size;
@@ -1054,9 +1056,7 @@ void Analyzer::Impl::derive(int level, std::uint64_t walls, int cell, const Repo
         const std::uint64_t first = std::uint64_t{1} << bare;
         if (!wallFits(earlier | first, cell)) continue;
         placeWalls(position, cluster[here.nodes[0]], walls | first);
-        if (bare % Side == column && column >= position[0].offset + 2 &&
-            columnBlocked(position, column))
-            continue;
+        if (bare % Side == column && columnBlocked(position, column)) continue;
         Report again;
         again.size = report.size;
         explored += again.size;
