@@ -487,11 +487,14 @@ struct Analyzer::Impl {
     Visited cluster, search;
     std::vector<std::uint8_t> distance;
     std::vector<std::uint32_t> queue;
-    // The cluster's moves, position by position: neighbour index, then the piece moved and the
-    // offset it reaches in the low 8 bits. Kept up to a budget, so that memory stays bounded
-    // whatever the cluster; past it, moves are found again through the index.
-    static constexpr int MoveBits = 8, PieceBits = 5;
-    static constexpr std::size_t MaxEdgeBudget = (std::size_t{1} << (32 - MoveBits)) - 64;
+    // The cluster's moves, position by position: neighbour index, then the move (moveIndex)
+    // in the low 10 bits. Kept up to a budget of moves and for clusters whose indexes fit, so
+    // that memory stays bounded whatever the cluster; past it, moves are found again through
+    // the index.
+    static constexpr int MoveBits = 10;
+    static constexpr std::size_t MaxEdgeBudget = std::size_t{1} << 31;
+    // Room left below the largest index for the positions one position's moves add.
+    static constexpr std::size_t MaxNodesWithEdges = (std::size_t{1} << (32 - MoveBits)) - 128;
     std::size_t edgeBudget = 0;
     std::vector<std::uint32_t> edges, edgeStart;
     bool edgesKept = true;
@@ -522,19 +525,17 @@ struct Analyzer::Impl {
     };
     std::vector<WallLevel> levels;
     std::vector<std::uint64_t> occupied, along, across;    // cells taken, order words
-    std::uint64_t sweep[MaxPieces][Side][Side] = {};       // cells a piece crosses, by offsets
+    std::uint64_t sweep[MaxPieces * Side * Side] = {};     // cells a move crosses, by moveIndex
     int rowCells[Side] = {};                               // lengths of horizontal pieces
     int wallLimit = 0;
     const Position* base = nullptr;
     void (*visit)(void*, const Report&) = nullptr;
     void* context = nullptr;
 
+    // A move of piece from one offset to another, as one number.
+    static int moveIndex(int piece, int from, int to) { return (piece * Side + from) * Side + to; }
     template <class F>
     void forEachEdge(std::uint32_t at, F&& f);
-    // The cells a move of piece to offset `to` from the position `from` crosses or reaches.
-    std::uint64_t crossedBy(std::uint64_t from, int piece, int to) const {
-        return sweep[piece][offsetOf(from, piece)][to];
-    }
     // Whether the rules let a wall go in cell beside the walls already placed.
     bool wallFits(std::uint64_t walls, int cell) const {
         const int row = cell / Side;
@@ -548,12 +549,11 @@ struct Analyzer::Impl {
                 position.push_back(Piece{Kind::Wall, 1, static_cast<std::uint8_t>(c / Side),
                                          static_cast<std::uint8_t>(c % Side)});
     }
-    // Calls f(j, piece, to) for the moves from at that cross none of the walls.
+    // Calls f(j, piece, to, crossed) for the moves from at that cross none of the walls.
     template <class F>
     void forEachEdgeAvoiding(std::uint64_t walls, std::uint32_t at, F&& f) {
-        const std::uint64_t from = cluster[at];
-        forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
-            if (!(crossedBy(from, piece, to) & walls)) f(j, piece, to);
+        forEachEdge(at, [&](std::uint32_t j, int piece, int to, std::uint64_t crossed) {
+            if (!(crossed & walls)) f(j, piece, to, crossed);
         });
     }
     // Moves to win from every position that forEachEdgeOf reaches from the won ones, given in
@@ -564,7 +564,7 @@ struct Analyzer::Impl {
         for (std::size_t head = 0; head < reached.size(); head++) {
             const std::uint32_t at = reached[head];
             const std::uint8_t next = static_cast<std::uint8_t>(toWin[at] + 1);
-            forEachEdgeOf(at, [&](std::uint32_t j, int, int) {
+            forEachEdgeOf(at, [&](std::uint32_t j, int, int, std::uint64_t) {
                 if (toWin[j] == 0xFF) {
                     toWin[j] = next;
                     reached.push_back(j);
@@ -635,19 +635,25 @@ Analyzer::~Analyzer() = default;
 std::uint64_t Analyzer::explored() const { return impl->explored; }
 int Analyzer::solve(const Position& position, int limit) { return impl->solve(position, limit); }
 
-// Calls f(neighbour index, piece moved, its new offset) for every move from the cluster's
-// position at, from the recorded edges when the cluster's edges fitted in their budget.
+// Calls f(neighbour index, piece moved, its new offset, cells the move crosses or reaches)
+// for every move from the cluster's position at, from the recorded edges when the cluster's
+// edges were kept. The cells are those of the sweeps addWalls sets for the cluster; looked up
+// by the move's number, they wait on no offset of the position: the walls' tests, on which
+// the searches with walls branch, come sooner.
 template <class F>
 void Analyzer::Impl::forEachEdge(std::uint32_t at, F&& f) {
     if (edgesKept) {
-        for (std::uint32_t e = edgeStart[at]; e < edgeStart[at + 1]; e++)
-            f(edges[e] >> MoveBits, static_cast<int>(edges[e] & ((1u << PieceBits) - 1)),
-              static_cast<int>(edges[e] >> PieceBits & 7));
+        for (std::uint32_t e = edgeStart[at]; e < edgeStart[at + 1]; e++) {
+            const std::uint32_t move = edges[e] & ((1u << MoveBits) - 1);
+            f(edges[e] >> MoveBits, static_cast<int>(move / (Side * Side)),
+              static_cast<int>(move % Side), sweep[move]);
+        }
         return;
     }
-    forEachMove(layout, cluster[at], [&](std::uint64_t key, int piece, std::uint64_t,
-                                         std::uint64_t) {
-        f(cluster.indexOf(key), piece, offsetOf(key, piece));
+    const std::uint64_t from = cluster[at];
+    forEachMove(layout, from, [&](std::uint64_t key, int piece, std::uint64_t, std::uint64_t) {
+        const int to = offsetOf(key, piece);
+        f(cluster.indexOf(key), piece, to, sweep[moveIndex(piece, offsetOf(from, piece), to)]);
         return true;
     });
 }
@@ -685,10 +691,12 @@ Report Analyzer::analyze(const Position& candidate) {
             const std::uint32_t j = cluster.add(next, added);
             if (m.edgesKept)
                 m.edges.push_back(j << Impl::MoveBits |
-                                  static_cast<std::uint32_t>(offsetOf(next, piece) << Impl::PieceBits | piece));
+                                  static_cast<std::uint32_t>(Impl::moveIndex(
+                                      piece, offsetOf(key, piece), offsetOf(next, piece))));
             return true;
         });
-        if (m.edges.size() > m.edgeBudget) m.edgesKept = false;
+        if (m.edges.size() > m.edgeBudget || cluster.size() > Impl::MaxNodesWithEdges)
+            m.edgesKept = false;
     }
     m.explored += cluster.size();
     if (!least) return report;
@@ -735,7 +743,7 @@ bool Analyzer::Impl::needsEveryPiece(const Position& puzzle, std::uint32_t at,
         const std::uint32_t from = queue[head];
         const int d = toWin[from] & 0x7F;
         if (d == 0) continue;
-        forEachEdgeOf(from, [&](std::uint32_t j, int piece, int) {
+        forEachEdgeOf(from, [&](std::uint32_t j, int piece, int, std::uint64_t) {
             if ((toWin[j] & 0x7F) == d - 1) {
                 needed |= std::uint32_t{1} << layout.source[piece];
                 if (!(toWin[j] & 0x80)) {
@@ -787,7 +795,7 @@ void Analyzer::Impl::addWalls(const Position& candidate, const Limits& limits) {
             std::uint64_t crossed = 0;
             for (int to = from; to <= layout.lastOffset[i]; to++) {
                 crossed |= layout.cells[i][to];
-                sweep[i][from][to] = sweep[i][to][from] = crossed;
+                sweep[moveIndex(i, from, to)] = sweep[moveIndex(i, to, from)] = crossed;
             }
         }
     std::fill(rowCells, rowCells + Side, 0);
@@ -901,12 +909,10 @@ std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64
         const std::uint32_t at = work[h];
         const bool first = !(here.queued[at] & Seen);
         here.queued[at] = Seen;
-        const std::uint64_t from = cluster[at];
         const std::uint64_t bits = here.reach[at];
         const int nearer = first && solvable ? (up.toWin[at] & 0x7F) - 1 : -2;
         std::uint64_t downhill = 0;
-        forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
-            const std::uint64_t crossed = crossedBy(from, piece, to);
+        forEachEdge(at, [&](std::uint32_t j, int, int, std::uint64_t crossed) {
             if (crossed & walls) return;
             if ((up.toWin[j] & 0x7F) == nearer) downhill |= ~crossed;
             const std::uint64_t add = bits & ~crossed & ~here.reach[j];
@@ -951,8 +957,8 @@ void Analyzer::Impl::component(int level, std::uint32_t seed, std::uint64_t wall
         const int nearer = (up.toWin[at] & 0x7F) - 1;
         // Without branches: whether a move crosses a wall, or reaches a new position, is
         // anybody's guess.
-        forEachEdge(at, [&](std::uint32_t j, int piece, int to) {
-            const bool open = !(crossedBy(from, piece, to) & walls);
+        forEachEdge(at, [&](std::uint32_t j, int, int, std::uint64_t crossed) {
+            const bool open = !(crossed & walls);
             const bool fresh = open & (here.tag[j] < passStart);
             onTheWay |= open & ((up.toWin[j] & 0x7F) == nearer);
             here.tag[j] = fresh ? here.id : here.tag[j];
