@@ -492,7 +492,7 @@ struct Analyzer::Impl {
     // that memory stays bounded whatever the cluster; past it, moves are found again through
     // the index.
     static constexpr int MoveBits = 10;
-    static constexpr std::size_t MaxEdgeBudget = std::size_t{1} << 31;
+    static constexpr std::size_t MaxEdgeBudget = std::size_t{1} << 31;  // edgeStart: 32 bits
     // Room left below the largest index for the positions one position's moves add.
     static constexpr std::size_t MaxNodesWithEdges = (std::size_t{1} << (32 - MoveBits)) - 128;
     std::size_t edgeBudget = 0;
@@ -532,8 +532,10 @@ struct Analyzer::Impl {
     void (*visit)(void*, const Report&) = nullptr;
     void* context = nullptr;
 
-    // A move of piece from one offset to another, as one number.
+    // A move of piece from one offset to another, as one number, and back.
     static int moveIndex(int piece, int from, int to) { return (piece * Side + from) * Side + to; }
+    static int pieceOfMove(std::uint32_t move) { return static_cast<int>(move / (Side * Side)); }
+    static int offsetAfterMove(std::uint32_t move) { return static_cast<int>(move % Side); }
     template <class F>
     void forEachEdge(std::uint32_t at, F&& f);
     // Whether the rules let a wall go in cell beside the walls already placed.
@@ -645,8 +647,7 @@ void Analyzer::Impl::forEachEdge(std::uint32_t at, F&& f) {
     if (edgesKept) {
         for (std::uint32_t e = edgeStart[at]; e < edgeStart[at + 1]; e++) {
             const std::uint32_t move = edges[e] & ((1u << MoveBits) - 1);
-            f(edges[e] >> MoveBits, static_cast<int>(move / (Side * Side)),
-              static_cast<int>(move % Side), sweep[move]);
+            f(edges[e] >> MoveBits, pieceOfMove(move), offsetAfterMove(move), sweep[move]);
         }
         return;
     }
