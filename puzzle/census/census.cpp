@@ -500,6 +500,7 @@ struct Analyzer::Impl {
     bool edgesKept = true;
     std::uint64_t explored = 0;
     bool lastLeast = false, lastSolvable = false;  // what analyze found of the last candidate
+    std::uint32_t lastPuzzle = 0;
 
     // Walls added to the last cluster analyzed (see forEachWallVariant). Level k holds the
     // current cluster with k walls: its positions as indexes into `cluster`, each tagged with
@@ -510,6 +511,7 @@ struct Analyzer::Impl {
         std::vector<std::uint8_t> distance;
         const std::uint8_t* toWin = nullptr;  // moves to win: distance, or one level up's
         std::uint32_t id = 0, next = 1;
+        std::uint32_t puzzle = 0;  // the current cluster's, once solvable
         bool solvable = false;
         std::uint64_t covered = 0;  // cells that some position of the cluster takes
         Position position;
@@ -522,6 +524,11 @@ struct Analyzer::Impl {
         // One level above the last: the cells of this level's walls where no piece of the
         // cluster one level up goes, so that their cluster is all of it (see derive).
         std::vector<int> bare;
+        // At the last level, the parts that spread found, by cell (see tallySpread).
+        std::uint32_t partSize[Side * Side] = {}, partSeed[Side * Side] = {},
+                      partPuzzle[Side * Side] = {};
+        int partMoves[Side * Side] = {};
+        std::uint64_t partWon = 0, partSlower = 0;
     };
     std::vector<WallLevel> levels;
     std::vector<std::uint64_t> occupied, along, across;    // cells taken, order words
@@ -594,7 +601,14 @@ struct Analyzer::Impl {
     void descend(int level, std::uint64_t walls, int firstCell);
     void component(int level, std::uint32_t seed, std::uint64_t walls, std::uint32_t passStart,
                    int cell);
-    void finish(int level, std::uint64_t walls, int cell, bool won, bool same);
+    void finish(int level, std::uint64_t walls, int cell, bool won, bool same,
+                const std::uint32_t* puzzleIfSame = nullptr);
+    std::size_t listSpreadPart(int level, std::uint64_t wall, bool& won, bool& same);
+    void tallySpread(int level);
+    // Whether position i comes before position j in the census's order (by order words).
+    bool before(std::uint32_t i, std::uint32_t j) const {
+        return along[i] < along[j] || (along[i] == along[j] && across[i] < across[j]);
+    }
     void derive(int level, std::uint64_t walls, int cell, const Report& report,
                 std::uint32_t puzzle);
     std::uint64_t spread(int level, std::uint64_t walls, std::uint64_t cells);
@@ -714,6 +728,7 @@ Report Analyzer::analyze(const Position& candidate) {
     for (std::uint32_t w : m.queue) m.distance[w] = 0;
     const std::uint32_t puzzle = m.hardest(m.queue, m.distance,
                                            [&](std::uint32_t at, auto&& f) { m.forEachEdge(at, f); });
+    m.lastPuzzle = puzzle;
     const int moves = m.distance[puzzle];
     report.moves = moves;
     report.puzzle = positionOf(L, cluster[puzzle], candidate);
@@ -815,6 +830,7 @@ void Analyzer::Impl::addWalls(const Position& candidate, const Limits& limits) {
         top.covered |= occupied[i];
     }
     top.solvable = lastSolvable;
+    top.puzzle = lastPuzzle;
     top.toWin = top.distance.data();
     for (int k = 1; k <= wallLimit; k++) {
         levels[k].tag.assign(n, 0);
@@ -838,35 +854,40 @@ void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
     for (int cell = firstCell; cell < Side * Side; cell++)
         if (wallFits(walls, cell)) cells |= std::uint64_t{1} << cell;
     const std::uint64_t split = spread(level, walls, cells & up.covered);
+    const bool last = level + 1 == wallLimit;
+    if (last) tallySpread(level);
     for (int cell = firstCell; cell < Side * Side; cell++) {
         const std::uint64_t wall = std::uint64_t{1} << cell;
         if (!(cells & wall)) continue;
         if (!(up.covered & wall)) {
             // A wall where no piece ever goes changes nothing.
-            std::copy(up.nodes.begin(), up.nodes.begin() + static_cast<std::ptrdiff_t>(up.size),
-                      here.nodes.begin());
             here.size = up.size;
             here.covered = up.covered;
-            finish(level + 1, walls | wall, cell, up.solvable, up.solvable);
+            if (last)
+                here.nodes[0] = up.nodes[0];
+            else
+                std::copy(up.nodes.begin(),
+                          up.nodes.begin() + static_cast<std::ptrdiff_t>(up.size),
+                          here.nodes.begin());
+            finish(level + 1, walls | wall, cell, up.solvable, up.solvable, &up.puzzle);
             continue;
         }
-        // The part that spread found, then the others, one flood each.
-        std::size_t size = 0;
-        bool won = false, same = up.solvable;
-        std::uint64_t covered = 0;
-        for (std::size_t k = 0; k < up.size; k++) {
-            const std::uint32_t at = up.nodes[k];
-            if (!(here.reach[at] & wall)) continue;
-            here.nodes[size++] = at;
-            covered |= occupied[at];
-            const bool isWon = wonKey(cluster[at]);
-            won = won || isWon;
-            same = same && (isWon || (here.downhill[at] & wall));
-        }
-        if (size > 0) {
-            here.size = size;
-            here.covered = covered;
-            finish(level + 1, walls | wall, cell, won, same);
+        // The part that spread found, then the others, one flood each. At the last level no
+        // wall follows: a part's positions are listed only for its own search of moves to win.
+        bool won = false, same = false;
+        if (!last) {
+            if (listSpreadPart(level, wall, won, same) > 0)
+                finish(level + 1, walls | wall, cell, won, same);
+        } else if (here.partSize[cell] > 0) {
+            won = here.partWon & wall;
+            same = up.solvable && !(here.partSlower & wall);
+            if (won && !same) {
+                listSpreadPart(level, wall, won, same);
+            } else {
+                here.size = here.partSize[cell];
+                here.nodes[0] = here.partSeed[cell];
+            }
+            finish(level + 1, walls | wall, cell, won, same, &here.partPuzzle[cell]);
         }
         if (!(split & wall)) continue;
         if (here.next > UINT32_MAX - cluster.size()) {
@@ -880,6 +901,69 @@ void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
                 component(level + 1, seed, walls | wall, passStart, cell);
         }
     }
+}
+
+// Lists the positions of the part that spread found for a wall in the cell wall, in their
+// order in the level's current cluster, with the cells they take; tells whether one of them is
+// won and whether every other keeps a move one step nearer to winning. Returns their number.
+std::size_t Analyzer::Impl::listSpreadPart(int level, std::uint64_t wall, bool& won, bool& same) {
+    const WallLevel& up = levels[level];
+    WallLevel& here = levels[level + 1];
+    std::size_t size = 0;
+    std::uint64_t covered = 0;
+    won = false;
+    same = up.solvable;
+    for (std::size_t k = 0; k < up.size; k++) {
+        const std::uint32_t at = up.nodes[k];
+        if (!(here.reach[at] & wall)) continue;
+        here.nodes[size++] = at;
+        covered |= occupied[at];
+        const bool isWon = wonKey(cluster[at]);
+        won = won || isWon;
+        same = same && (isWon || (here.downhill[at] & wall));
+    }
+    here.size = size;
+    here.covered = covered;
+    return size;
+}
+
+// At the last level, what the reports need of the parts that spread found, for all cells in
+// one pass: each part's size and seed (its first position), the cells whose part holds a won
+// position, those whose part holds a position without a move one step nearer to winning (its
+// moves to win are not those one level up), and else its puzzle.
+void Analyzer::Impl::tallySpread(int level) {
+    const WallLevel& up = levels[level];
+    WallLevel& here = levels[level + 1];
+    std::fill(std::begin(here.partSize), std::end(here.partSize), 0);
+    std::fill(std::begin(here.partMoves), std::end(here.partMoves), -1);
+    std::uint64_t seen = 0, won = 0, slower = 0;
+    for (std::size_t k = 0; k < up.size; k++) {
+        const std::uint32_t at = up.nodes[k];
+        std::uint64_t cells = here.reach[at];
+        if (!cells) continue;
+        for (std::uint64_t fresh = cells & ~seen; fresh; fresh &= fresh - 1)
+            here.partSeed[__builtin_ctzll(fresh)] = at;
+        seen |= cells;
+        if (!up.solvable) {
+            for (; cells; cells &= cells - 1) here.partSize[__builtin_ctzll(cells)]++;
+            continue;
+        }
+        const int d = up.toWin[at] & 0x7F;
+        if (d == 0)
+            won |= cells;
+        else
+            slower |= cells & ~here.downhill[at];
+        for (; cells; cells &= cells - 1) {
+            const int c = __builtin_ctzll(cells);
+            here.partSize[c]++;
+            if (d > here.partMoves[c] || (d == here.partMoves[c] && before(at, here.partPuzzle[c]))) {
+                here.partMoves[c] = d;
+                here.partPuzzle[c] = at;
+            }
+        }
+    }
+    here.partWon = won;
+    here.partSlower = slower;
 }
 
 // For every cell of cells at once, the part of the level's current cluster that a wall there
@@ -975,7 +1059,8 @@ void Analyzer::Impl::component(int level, std::uint32_t seed, std::uint64_t wall
 
 // Reports the level's current cluster, found with or without a won position, and with the
 // moves to win of one wall less or not, and gives it more walls.
-void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, bool same) {
+void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, bool same,
+                            const std::uint32_t* puzzleIfSame) {
     WallLevel& here = levels[level];
     const WallLevel& up = levels[level - 1];
     const std::uint32_t* const nodes = here.nodes.data();
@@ -1000,17 +1085,20 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
     std::uint32_t puzzle = seed;
     if (same) {
         here.toWin = up.toWin;
-        int moves = -1;
-        for (std::size_t k = 0; k < size; k++) {
-            const std::uint32_t j = nodes[k];
-            const int d = here.toWin[j] & 0x7F;
-            if (d > moves || (d == moves && (along[j] < along[puzzle] ||
-                                             (along[j] == along[puzzle] && across[j] < across[puzzle])))) {
-                moves = d;
-                puzzle = j;
+        if (puzzleIfSame) {
+            puzzle = *puzzleIfSame;
+        } else {
+            int moves = -1;
+            for (std::size_t k = 0; k < size; k++) {
+                const std::uint32_t j = nodes[k];
+                const int d = here.toWin[j] & 0x7F;
+                if (d > moves || (d == moves && before(j, puzzle))) {
+                    moves = d;
+                    puzzle = j;
+                }
             }
         }
-        report.moves = moves;
+        report.moves = here.toWin[puzzle] & 0x7F;
         report.puzzle = positionOf(layout, cluster[puzzle], position);
         report.verdict = Verdict::NotMinimal;  // the new wall is not needed
     } else if (won) {
@@ -1038,6 +1126,7 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
         }
     }
     visit(context, report);
+    here.puzzle = puzzle;
     if (level + 1 == wallLimit) {
         derive(level, walls, cell, report, puzzle);
         if (!(up.covered & std::uint64_t{1} << cell)) {
