@@ -568,8 +568,9 @@ struct Analyzer::Impl {
     // Moves to win from every position that forEachEdgeOf reaches from the won ones, given in
     // reached with toWin 0 (all others 0xFF); returns the puzzle: the least of the farthest.
     template <class Edges>
-    std::uint32_t hardest(std::vector<std::uint32_t>& reached, std::vector<std::uint8_t>& toWin,
+    std::uint32_t hardest(std::vector<std::uint32_t>& reached, std::vector<std::uint8_t>& toWinOf,
                           Edges&& forEachEdgeOf) {
+        std::uint8_t* const toWin = toWinOf.data();  // kept: its stores could alias reached's
         for (std::size_t head = 0; head < reached.size(); head++) {
             const std::uint32_t at = reached[head];
             const std::uint8_t next = static_cast<std::uint8_t>(toWin[at] + 1);
@@ -659,9 +660,12 @@ int Analyzer::solve(const Position& position, int limit) { return impl->solve(po
 template <class F>
 void Analyzer::Impl::forEachEdge(std::uint32_t at, F&& f) {
     if (edgesKept) {
-        for (std::uint32_t e = edgeStart[at]; e < edgeStart[at + 1]; e++) {
-            const std::uint32_t move = edges[e] & ((1u << MoveBits) - 1);
-            f(edges[e] >> MoveBits, pieceOfMove(move), offsetAfterMove(move), sweep[move]);
+        // Read once: the callers' stores could alias them.
+        const std::uint32_t* const edge = edges.data();
+        const std::uint32_t end = edgeStart[at + 1];
+        for (std::uint32_t e = edgeStart[at]; e < end; e++) {
+            const std::uint32_t move = edge[e] & ((1u << MoveBits) - 1);
+            f(edge[e] >> MoveBits, pieceOfMove(move), offsetAfterMove(move), sweep[move]);
         }
         return;
     }
@@ -974,16 +978,20 @@ std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64
     const WallLevel& up = levels[level];
     WallLevel& here = levels[level + 1];
     std::vector<std::uint32_t>& work = here.work;
+    // Pointers kept: a store through queued could alias the vectors'.
+    std::uint64_t* const reach = here.reach.data();
+    std::uint8_t* const queued = here.queued.data();
+    const std::uint8_t* const toWin = up.toWin;
     work.clear();
-    for (std::size_t k = 0; k < up.size; k++) here.reach[up.nodes[k]] = 0;
+    for (std::size_t k = 0; k < up.size; k++) reach[up.nodes[k]] = 0;
     std::uint64_t unseeded = cells;
     for (std::size_t k = 0; k < up.size && unseeded; k++) {
         const std::uint32_t at = up.nodes[k];
         const std::uint64_t seeded = unseeded & ~occupied[at];
         if (!seeded) continue;
-        here.reach[at] = seeded;
+        reach[at] = seeded;
         unseeded &= ~seeded;
-        here.queued[at] = 1;
+        queued[at] = 1;
         work.push_back(at);
     }
     // A position is met again when more bits reach it; the first time, it also finds the
@@ -992,19 +1000,19 @@ std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64
     const bool solvable = up.solvable;
     for (std::size_t h = 0; h < work.size(); h++) {
         const std::uint32_t at = work[h];
-        const bool first = !(here.queued[at] & Seen);
-        here.queued[at] = Seen;
-        const std::uint64_t bits = here.reach[at];
-        const int nearer = first && solvable ? (up.toWin[at] & 0x7F) - 1 : -2;
+        const bool first = !(queued[at] & Seen);
+        queued[at] = Seen;
+        const std::uint64_t bits = reach[at];
+        const int nearer = first && solvable ? (toWin[at] & 0x7F) - 1 : -2;
         std::uint64_t downhill = 0;
         forEachEdge(at, [&](std::uint32_t j, int, int, std::uint64_t crossed) {
             if (crossed & walls) return;
-            if ((up.toWin[j] & 0x7F) == nearer) downhill |= ~crossed;
-            const std::uint64_t add = bits & ~crossed & ~here.reach[j];
+            if ((toWin[j] & 0x7F) == nearer) downhill |= ~crossed;
+            const std::uint64_t add = bits & ~crossed & ~reach[j];
             if (!add) return;
-            here.reach[j] |= add;
-            if (!(here.queued[j] & Queued)) {
-                here.queued[j] |= Queued;
+            reach[j] |= add;
+            if (!(queued[j] & Queued)) {
+                queued[j] |= Queued;
                 work.push_back(j);
             }
         });
@@ -1013,8 +1021,8 @@ std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64
     std::uint64_t split = 0;
     for (std::size_t k = 0; k < up.size; k++) {
         const std::uint32_t at = up.nodes[k];
-        split |= cells & ~occupied[at] & ~here.reach[at];
-        here.queued[at] = 0;
+        split |= cells & ~occupied[at] & ~reach[at];
+        queued[at] = 0;
     }
     return split;
 }
@@ -1024,11 +1032,13 @@ void Analyzer::Impl::component(int level, std::uint32_t seed, std::uint64_t wall
                                std::uint32_t passStart, int cell) {
     WallLevel& here = levels[level];
     const WallLevel& up = levels[level - 1];
-    here.id = here.next++;
+    const std::uint32_t id = here.id = here.next++;
     std::uint32_t* const nodes = here.nodes.data();
+    std::uint32_t* const tag = here.tag.data();
+    const std::uint8_t* const toWin = up.toWin;
     std::size_t size = 1;
     nodes[0] = seed;
-    here.tag[seed] = here.id;
+    tag[seed] = id;
     // Most walls lengthen no solution: when every position keeps a move to one a move nearer
     // to winning without the new wall, the moves to win are those of one wall less.
     bool won = false, same = up.solvable;
@@ -1039,14 +1049,14 @@ void Analyzer::Impl::component(int level, std::uint32_t seed, std::uint64_t wall
         covered |= occupied[at];
         bool onTheWay = wonKey(from);
         won = won || onTheWay;
-        const int nearer = (up.toWin[at] & 0x7F) - 1;
+        const int nearer = (toWin[at] & 0x7F) - 1;
         // Without branches: whether a move crosses a wall, or reaches a new position, is
         // anybody's guess.
         forEachEdge(at, [&](std::uint32_t j, int, int, std::uint64_t crossed) {
             const bool open = !(crossed & walls);
-            const bool fresh = open & (here.tag[j] < passStart);
-            onTheWay |= open & ((up.toWin[j] & 0x7F) == nearer);
-            here.tag[j] = fresh ? here.id : here.tag[j];
+            const bool fresh = open & (tag[j] < passStart);
+            onTheWay |= open & ((toWin[j] & 0x7F) == nearer);
+            tag[j] = fresh ? id : tag[j];
             nodes[size] = j;
             size += fresh;
         });
