@@ -8,6 +8,14 @@ namespace {
 
 constexpr std::uint64_t bit(int x, int row) { return std::uint64_t{1} << (Side * row + x); }
 
+// Cells taken among the six of a row: the x86-64 baseline that the census is built for has
+// no popcount instruction, and the library's takes a call.
+inline int cellsInRow(std::uint64_t row) {
+    row -= row >> 1 & 0x15;                  // the count of each pair of cells
+    row = (row & 0x33) + (row >> 2 & 0x33);  // of the first four, and of the last two
+    return static_cast<int>((row & 0xF) + (row >> 4));
+}
+
 int firstCell(const Piece& p) {
     return p.kind == Kind::Vertical ? Side * p.offset + p.line : Side * p.line + p.offset;
 }
@@ -49,22 +57,19 @@ bool columnBlocked(const Position& position, int column) {
             if (p.line > PrimaryRow) bottom = std::min(bottom, p.line - 1);
         }
     // Its vertical pieces, top to bottom, keep their order: some of them must fit above
-    // the row and the rest below it.
-    std::pair<int, int> pieces[MaxPieces];  // top row, length
-    int count = 0, total = 0;
+    // the row and the rest below it, so as many as fit above go there.
+    int lengthFrom[Side] = {};  // by top row
+    int total = 0;
     for (const Piece& p : position)
-        if (p.kind == Kind::Vertical && p.line == column && p.offset >= top && count < MaxPieces &&
-            p.offset <= bottom) {
-            pieces[count++] = {p.offset, p.length};
+        if (p.kind == Kind::Vertical && p.line == column && p.offset >= top && p.offset <= bottom) {
+            lengthFrom[p.offset] = p.length;
             total += p.length;
         }
-    if (count == 0) return false;
-    std::sort(pieces, pieces + count);
-    for (int k = 0, above = 0; k <= count; k++) {
-        if (above <= PrimaryRow - top && total - above <= bottom - PrimaryRow) return false;
-        if (k < count) above += pieces[k].second;
-    }
-    return true;
+    if (total == 0) return false;
+    int above = 0;
+    for (int row = top; row <= bottom && above + lengthFrom[row] <= PrimaryRow - top; row++)
+        above += lengthFrom[row];
+    return total - above > bottom - PrimaryRow;
 }
 
 }  // namespace
@@ -369,8 +374,7 @@ inline bool wonKey(std::uint64_t key) { return offsetOf(key, 0) == Side - 2; }
 inline int movesLeftAtLeast(std::uint64_t key, std::uint64_t across) {
     if (wonKey(key)) return 0;
     const int right = offsetOf(key, 0) + 2;
-    const std::uint64_t way = (std::uint64_t{0x3F} >> right << right) << (Side * PrimaryRow);
-    return 1 + __builtin_popcountll(across & way);
+    return 1 + cellsInRow((across >> (Side * PrimaryRow) & 0x3F) >> right);
 }
 
 // Calls f(next, piece, along, across) for every move from key, with the order words of the
@@ -548,7 +552,7 @@ struct Analyzer::Impl {
     // Whether the rules let a wall go in cell beside the walls already placed.
     bool wallFits(std::uint64_t walls, int cell) const {
         const int row = cell / Side;
-        return rowCells[row] + __builtin_popcountll(walls >> (Side * row) & 0x3F) + 1 < Side;
+        return rowCells[row] + cellsInRow(walls >> (Side * row) & 0x3F) + 1 < Side;
     }
     // The position of key with the walls, in increasing cells, as the census generates it.
     void placeWalls(Position& position, std::uint64_t key, std::uint64_t walls) const {
