@@ -45,38 +45,54 @@ bool isWon(const Position& position) { return position[0].offset == Side - 2; }
 
 namespace {
 
-// Whether the column is right of the primary and its vertical pieces can never all leave the
-// primary's row.
-bool columnBlocked(const Position& position, int column) {
-    if (column < position[0].offset + 2) return false;
-    // The stretch of the column between walls that holds the primary's row.
-    int top = 0, bottom = Side - 1;
-    for (const Piece& p : position)
-        if (p.kind == Kind::Wall && p.offset == column) {
-            if (p.line < PrimaryRow) top = std::max(top, p.line + 1);
-            if (p.line > PrimaryRow) bottom = std::min(bottom, p.line - 1);
+// What the blocked-for-good test needs of a position, column by column: read in one pass
+// over its pieces, as the test runs on every candidate the census generates.
+class Columns {
+public:
+    explicit Columns(const Position& position) : firstRight(position[0].offset + 2) {
+        for (const Piece& p : position) {
+            if (p.kind == Kind::Wall)
+                wallRows[p.offset] |= static_cast<std::uint8_t>(1u << p.line);
+            else if (p.kind == Kind::Vertical)
+                lengthFrom[p.line][p.offset] = p.length;
         }
-    // Its vertical pieces, top to bottom, keep their order: some of them must fit above
-    // the row and the rest below it, so as many as fit above go there.
-    int lengthFrom[Side] = {};  // by top row
-    int total = 0;
-    for (const Piece& p : position)
-        if (p.kind == Kind::Vertical && p.line == column && p.offset >= top && p.offset <= bottom) {
-            lengthFrom[p.offset] = p.length;
-            total += p.length;
-        }
-    if (total == 0) return false;
-    int above = 0;
-    for (int row = top; row <= bottom && above + lengthFrom[row] <= PrimaryRow - top; row++)
-        above += lengthFrom[row];
-    return total - above > bottom - PrimaryRow;
-}
+    }
+    // Whether the column is right of the primary and its vertical pieces can never all leave
+    // the primary's row.
+    bool blocked(int column) const {
+        if (column < firstRight) return false;
+        // The stretch of the column between walls that holds the primary's row.
+        const unsigned above = wallRows[column] & ((1u << PrimaryRow) - 1);
+        const unsigned below = wallRows[column] >> (PrimaryRow + 1);
+        const int top = above ? 32 - __builtin_clz(above) : 0;
+        const int bottom = below ? PrimaryRow + __builtin_ctz(below) : Side - 1;
+        // Its vertical pieces, top to bottom, keep their order: some of them must fit above
+        // the row and the rest below it, so as many as fit above go there.
+        const std::uint8_t* const length = lengthFrom[column];
+        int total = 0;
+        for (int row = top; row <= bottom; row++) total += length[row];
+        if (total == 0) return false;
+        int fitAbove = 0;
+        for (int row = top; row <= bottom && fitAbove + length[row] <= PrimaryRow - top; row++)
+            fitAbove += length[row];
+        return total - fitAbove > bottom - PrimaryRow;
+    }
+    int firstBlockable() const { return firstRight; }
+
+private:
+    int firstRight;                          // the first column right of the primary
+    std::uint8_t wallRows[Side] = {};        // by column, a bit per row
+    std::uint8_t lengthFrom[Side][Side] = {};  // vertical pieces' lengths, by column and top row
+};
+
+bool columnBlocked(const Position& position, int column) { return Columns(position).blocked(column); }
 
 }  // namespace
 
 bool blockedForGood(const Position& position) {
-    for (int column = position[0].offset + 2; column < Side; column++)
-        if (columnBlocked(position, column)) return true;
+    const Columns columns(position);
+    for (int column = columns.firstBlockable(); column < Side; column++)
+        if (columns.blocked(column)) return true;
     return false;
 }
 
