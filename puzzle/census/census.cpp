@@ -1070,15 +1070,13 @@ void Analyzer::Impl::component(int level, std::uint32_t seed, std::uint64_t wall
         bool onTheWay = wonKey(from);
         won = won || onTheWay;
         const int nearer = (toWin[at] & 0x7F) - 1;
-        // Without branches: whether a move crosses a wall, or reaches a new position, is
-        // anybody's guess.
+        // Plain branches: measured faster than selects, most moves reaching a position met.
         forEachEdge(at, [&](std::uint32_t j, int, int, std::uint64_t crossed) {
-            const bool open = !(crossed & walls);
-            const bool fresh = open & (tag[j] < passStart);
-            onTheWay |= open & ((toWin[j] & 0x7F) == nearer);
-            tag[j] = fresh ? id : tag[j];
-            nodes[size] = j;
-            size += fresh;
+            if (crossed & walls) return;
+            onTheWay |= (toWin[j] & 0x7F) == nearer;
+            if (tag[j] >= passStart) return;
+            tag[j] = id;
+            nodes[size++] = j;
         });
         same = same && onTheWay;
     }
