@@ -493,10 +493,15 @@ private:
     std::vector<std::uint64_t> nodes;
 };
 
+// Gives the moving pieces of position, laid out as L, the offsets of key.
+void setOffsets(const Layout& L, std::uint64_t key, Position& position) {
+    for (int i = 0; i < L.count; i++)
+        position[L.source[i]].offset = static_cast<std::uint8_t>(offsetOf(key, i));
+}
+
 Position positionOf(const Layout& L, std::uint64_t key, const Position& like) {
     Position p = like;
-    for (int i = 0; i < L.count; i++)
-        p[L.source[i]].offset = static_cast<std::uint8_t>(offsetOf(key, i));
+    setOffsets(L, key, p);
     return p;
 }
 
@@ -520,7 +525,7 @@ struct Analyzer::Impl {
     bool edgesKept = true;
     std::uint64_t explored = 0;
     bool lastLeast = false, lastSolvable = false;  // what analyze found of the last candidate
-    std::uint32_t lastPuzzle = 0;
+    std::uint32_t lastPuzzle = 0;                  // and its puzzle, once solvable
 
     // Walls added to the last cluster analyzed (see forEachWallVariant). Level k holds the
     // current cluster with k walls: its positions as indexes into `cluster`, each tagged with
@@ -572,7 +577,8 @@ struct Analyzer::Impl {
     }
     // The position of key with the walls, in increasing cells, as the census generates it.
     void placeWalls(Position& position, std::uint64_t key, std::uint64_t walls) const {
-        position = positionOf(layout, key, *base);
+        position.assign(base->begin(), base->end());  // in the room it has: it is reused
+        setOffsets(layout, key, position);
         for (int c = 0; c < Side * Side; c++)
             if (walls >> c & 1)
                 position.push_back(Piece{Kind::Wall, 1, static_cast<std::uint8_t>(c / Side),
@@ -888,7 +894,7 @@ void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
             here.size = up.size;
             here.covered = up.covered;
             if (last)
-                here.nodes[0] = up.nodes[0];
+                here.nodes[0] = up.nodes[0];  // its seed: all that finish reads of it
             else
                 std::copy(up.nodes.begin(),
                           up.nodes.begin() + static_cast<std::ptrdiff_t>(up.size),
@@ -1086,7 +1092,8 @@ void Analyzer::Impl::component(int level, std::uint32_t seed, std::uint64_t wall
 }
 
 // Reports the level's current cluster, found with or without a won position, and with the
-// moves to win of one wall less or not, and gives it more walls.
+// moves to win of one wall less or not, and gives it more walls. With those moves, the
+// puzzle is puzzleIfSame when given; else it is looked for among the cluster's positions.
 void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, bool same,
                             const std::uint32_t* puzzleIfSame) {
     WallLevel& here = levels[level];
