@@ -85,7 +85,9 @@ private:
     std::uint8_t lengthFrom[Side][Side] = {};  // vertical pieces' lengths, by column and top row
 };
 
-bool columnBlocked(const Position& position, int column) { return Columns(position).blocked(column); }
+bool columnBlocked(const Position& position, int column) {
+    return Columns(position).blocked(column);
+}
 
 }  // namespace
 
@@ -632,9 +634,12 @@ struct Analyzer::Impl {
                 const std::uint32_t* puzzleIfSame = nullptr);
     std::size_t listSpreadPart(int level, std::uint64_t wall, bool& won, bool& same);
     void tallySpread(int level);
-    // Whether position i comes before position j in the census's order (by order words).
-    bool before(std::uint32_t i, std::uint32_t j) const {
-        return along[i] < along[j] || (along[i] == along[j] && across[i] < across[j]);
+    // Whether position j, d moves from winning, makes a better puzzle than puzzle, moves away:
+    // the farthest, and of those the first in the census's order (by order words).
+    bool betterPuzzle(std::uint32_t j, int d, std::uint32_t puzzle, int moves) const {
+        return d > moves || (d == moves && (along[j] < along[puzzle] ||
+                                            (along[j] == along[puzzle] &&
+                                             across[j] < across[puzzle])));
     }
     void derive(int level, std::uint64_t walls, int cell, const Report& report,
                 std::uint32_t puzzle);
@@ -912,7 +917,7 @@ void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
             won = here.partWon & wall;
             same = up.solvable && !(here.partSlower & wall);
             if (won && !same) {
-                listSpreadPart(level, wall, won, same);
+                listSpreadPart(level, wall, won, same);  // finds the same flags again
             } else {
                 here.size = here.partSize[cell];
                 here.nodes[0] = here.partSeed[cell];
@@ -986,7 +991,7 @@ void Analyzer::Impl::tallySpread(int level) {
         for (; cells; cells &= cells - 1) {
             const int c = __builtin_ctzll(cells);
             here.partSize[c]++;
-            if (d > here.partMoves[c] || (d == here.partMoves[c] && before(at, here.partPuzzle[c]))) {
+            if (betterPuzzle(at, d, here.partPuzzle[c], here.partMoves[c])) {
                 here.partMoves[c] = d;
                 here.partPuzzle[c] = at;
             }
@@ -1127,7 +1132,7 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
             for (std::size_t k = 0; k < size; k++) {
                 const std::uint32_t j = nodes[k];
                 const int d = here.toWin[j] & 0x7F;
-                if (d > moves || (d == moves && before(j, puzzle))) {
+                if (betterPuzzle(j, d, puzzle, moves)) {
                     moves = d;
                     puzzle = j;
                 }
