@@ -525,6 +525,7 @@ struct Analyzer::Impl {
     std::size_t edgeBudget = 0;
     std::vector<std::uint32_t> edges, edgeStart;
     bool edgesKept = true;
+    bool allPuzzles = true;  // see Puzzles
     std::uint64_t explored = 0;
     bool lastLeast = false, lastSolvable = false;  // what analyze found of the last candidate
     std::uint32_t lastPuzzle = 0;                  // and its puzzle, once solvable
@@ -676,8 +677,9 @@ struct Analyzer::Impl {
     }
 };
 
-Analyzer::Analyzer(std::size_t edgeBudget) : impl(new Impl) {
+Analyzer::Analyzer(std::size_t edgeBudget, Puzzles puzzles) : impl(new Impl) {
     impl->edgeBudget = std::min(edgeBudget, Impl::MaxEdgeBudget);
+    impl->allPuzzles = puzzles == Puzzles::OfSolvable;
 }
 Analyzer::~Analyzer() = default;
 std::uint64_t Analyzer::explored() const { return impl->explored; }
@@ -979,15 +981,17 @@ void Analyzer::Impl::tallySpread(int level) {
         for (std::uint64_t fresh = cells & ~seen; fresh; fresh &= fresh - 1)
             here.partSeed[__builtin_ctzll(fresh)] = at;
         seen |= cells;
-        if (!up.solvable) {
+        const int d = up.toWin[at] & 0x7F;
+        if (up.solvable) {
+            if (d == 0)
+                won |= cells;
+            else
+                slower |= cells & ~here.downhill[at];
+        }
+        if (!up.solvable || !allPuzzles) {
             for (; cells; cells &= cells - 1) here.partSize[__builtin_ctzll(cells)]++;
             continue;
         }
-        const int d = up.toWin[at] & 0x7F;
-        if (d == 0)
-            won |= cells;
-        else
-            slower |= cells & ~here.downhill[at];
         for (; cells; cells &= cells - 1) {
             const int c = __builtin_ctzll(cells);
             here.partSize[c]++;
@@ -1125,6 +1129,9 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
     std::uint32_t puzzle = seed;
     if (same) {
         here.toWin = up.toWin;
+        report.verdict = Verdict::NotMinimal;  // the new wall is not needed
+    }
+    if (same && allPuzzles) {
         if (puzzleIfSame) {
             puzzle = *puzzleIfSame;
         } else {
@@ -1140,8 +1147,7 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
         }
         report.moves = here.toWin[puzzle] & 0x7F;
         report.puzzle = positionOf(layout, cluster[puzzle], position);
-        report.verdict = Verdict::NotMinimal;  // the new wall is not needed
-    } else if (won) {
+    } else if (won && !same) {
         here.queue.clear();
         for (std::size_t k = 0; k < size; k++) {
             const std::uint32_t j = nodes[k];
@@ -1200,7 +1206,7 @@ void Analyzer::Impl::derive(int level, std::uint64_t walls, int cell, const Repo
         if (report.verdict != Verdict::Unsolvable) {
             again.verdict = Verdict::NotMinimal;
             again.moves = report.moves;
-            again.puzzle = positionOf(layout, cluster[puzzle], position);
+            if (allPuzzles) again.puzzle = positionOf(layout, cluster[puzzle], position);
         }
         visit(context, again);
     }

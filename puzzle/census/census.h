@@ -90,16 +90,22 @@ enum class Verdict { Blocked, NotLeast, Unsolvable, NotMinimal, Kept };
 struct Report {
     Verdict verdict = Verdict::NotLeast;
     std::uint64_t size = 0;  // positions of the cluster, once the candidate is its least
-    int moves = 0;           // of the hardest position, once solvable
-    Position puzzle;         // the hardest position, once solvable
+    int moves = 0;           // of the hardest position, once solvable (see Puzzles)
+    Position puzzle;         // the hardest position, once solvable (see Puzzles)
 };
+
+// Which reports of clusters with walls carry their moves and puzzle: all solvable ones, or
+// only the kept ones, for a census that writes no other. Most clusters with walls have the
+// moves of a cluster with one wall less, and their hardest position is then never looked for.
+enum class Puzzles { OfSolvable, OfKept };
 
 // The searches of one worker: its tables grow to the largest cluster met and stay.
 class Analyzer {
 public:
     // Moves are kept, 4 bytes each, for clusters of up to edgeBudget of them, and found again
     // for larger ones: the budget bounds what the worker holds beyond the cluster itself.
-    explicit Analyzer(std::size_t edgeBudget = std::size_t{1} << 23);
+    explicit Analyzer(std::size_t edgeBudget = std::size_t{1} << 23,
+                      Puzzles puzzles = Puzzles::OfSolvable);
     ~Analyzer();
     Analyzer(const Analyzer&) = delete;
     Analyzer& operator=(const Analyzer&) = delete;

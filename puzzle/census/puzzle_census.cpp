@@ -326,7 +326,7 @@ void run(const Settings& s) {
     const std::size_t edgeBudget = std::min<std::size_t>(std::size_t{1} << 23, (std::size_t{1} << 27) / threads);
     for (unsigned t = 0; t < threads; t++)
         workers.emplace_back([&, t] {
-            census::Analyzer analyzer(edgeBudget);
+            census::Analyzer analyzer(edgeBudget, census::Puzzles::OfKept);
             for (std::size_t i; (i = next++) < pending.size();) {
                 UnitResult r;
                 analyzeUnit(generator, s.limits, s.first + pending[i] * s.step, analyzer, r);

@@ -264,36 +264,45 @@ bool hasWalls(const Position& p) {
     return std::any_of(p.begin(), p.end(), [](const Piece& q) { return q.kind == Kind::Wall; });
 }
 
-std::string describe(const census::Report& r) {
-    return std::to_string(static_cast<int>(r.verdict)) + " " + std::to_string(r.size) + " " +
-           std::to_string(r.moves) + " " + (r.puzzle.empty() ? "" : census::boardText(r.puzzle));
+// A report as text; with puzzles of the kept clusters only, the moves and puzzle of the others
+// are left out.
+std::string describe(const census::Report& r, census::Puzzles puzzles = census::Puzzles::OfSolvable) {
+    std::string text = std::to_string(static_cast<int>(r.verdict)) + " " + std::to_string(r.size);
+    if (puzzles == census::Puzzles::OfKept && r.verdict != census::Verdict::Kept) return text;
+    return text + " " + std::to_string(r.moves) + " " +
+           (r.puzzle.empty() ? "" : census::boardText(r.puzzle));
 }
 
 // The clusters with walls found from those without, against every candidate with walls
-// searched on its own; with the moves recorded and with the moves found again.
+// searched on its own; with the moves recorded and with the moves found again, and with
+// the puzzles of the kept clusters only.
 TEST(CensusAnalyzer, WallVariantsAreTheClustersOfTheCandidatesWithWalls) {
     const census::Limits limits{2, 4};
     const std::vector<Position> all = candidates(limits);
-    std::multiset<std::string> expected;
+    std::multiset<std::string> expected, expectedKept;
     census::Analyzer analyzer;
     for (const Position& p : all) {
         if (!hasWalls(p)) continue;
         const census::Report r = analyzer.analyze(p);
-        if (r.verdict != census::Verdict::Blocked && r.verdict != census::Verdict::NotLeast)
-            expected.insert(describe(r));
+        if (r.verdict == census::Verdict::Blocked || r.verdict == census::Verdict::NotLeast) continue;
+        expected.insert(describe(r));
+        expectedKept.insert(describe(r, census::Puzzles::OfKept));
     }
     ASSERT_GT(expected.size(), 10000u);
-    for (std::size_t budget : {std::size_t{1} << 23, std::size_t{16}}) {
-        census::Analyzer variants(budget);
-        std::multiset<std::string> got;
-        for (const Position& p : all) {
-            if (hasWalls(p)) continue;
-            variants.analyze(p);
-            variants.forEachWallVariant(p, limits, [&](const census::Report& r) { got.insert(describe(r)); });
+    for (census::Puzzles puzzles : {census::Puzzles::OfSolvable, census::Puzzles::OfKept})
+        for (std::size_t budget : {std::size_t{1} << 23, std::size_t{16}}) {
+            census::Analyzer variants(budget, puzzles);
+            std::multiset<std::string> got;
+            for (const Position& p : all) {
+                if (hasWalls(p)) continue;
+                variants.analyze(p);
+                variants.forEachWallVariant(
+                    p, limits, [&](const census::Report& r) { got.insert(describe(r, puzzles)); });
+            }
+            const auto& want = puzzles == census::Puzzles::OfKept ? expectedKept : expected;
+            EXPECT_TRUE(got == want) << "edge budget " << budget << ": " << got.size()
+                                     << " clusters, " << want.size() << " expected";
         }
-        EXPECT_TRUE(got == expected) << "edge budget " << budget << ": " << got.size() << " clusters, "
-                                     << expected.size() << " expected";
-    }
 }
 
 // The positions of p's cluster by their board texts, by brute force.
