@@ -981,15 +981,20 @@ void Analyzer::Impl::tallySpread(int level) {
         for (std::uint64_t fresh = cells & ~seen; fresh; fresh &= fresh - 1)
             here.partSeed[__builtin_ctzll(fresh)] = at;
         seen |= cells;
-        const int d = up.toWin[at] & 0x7F;
-        if (up.solvable) {
-            if (d == 0)
-                won |= cells;
-            else
-                slower |= cells & ~here.downhill[at];
-        }
-        if (!up.solvable || !allPuzzles) {
+        auto countOnly = [&] {
             for (; cells; cells &= cells - 1) here.partSize[__builtin_ctzll(cells)]++;
+        };
+        if (!up.solvable) {
+            countOnly();
+            continue;
+        }
+        const int d = up.toWin[at] & 0x7F;
+        if (d == 0)
+            won |= cells;
+        else
+            slower |= cells & ~here.downhill[at];
+        if (!allPuzzles) {
+            countOnly();
             continue;
         }
         for (; cells; cells &= cells - 1) {
