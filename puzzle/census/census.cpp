@@ -1135,24 +1135,24 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
     if (same) {
         here.toWin = up.toWin;
         report.verdict = Verdict::NotMinimal;  // the new wall is not needed
-    }
-    if (same && allPuzzles) {
-        if (puzzleIfSame) {
-            puzzle = *puzzleIfSame;
-        } else {
-            int moves = -1;
-            for (std::size_t k = 0; k < size; k++) {
-                const std::uint32_t j = nodes[k];
-                const int d = here.toWin[j] & 0x7F;
-                if (betterPuzzle(j, d, puzzle, moves)) {
-                    moves = d;
-                    puzzle = j;
+        if (allPuzzles) {
+            if (puzzleIfSame) {
+                puzzle = *puzzleIfSame;
+            } else {
+                int moves = -1;
+                for (std::size_t k = 0; k < size; k++) {
+                    const std::uint32_t j = nodes[k];
+                    const int d = here.toWin[j] & 0x7F;
+                    if (betterPuzzle(j, d, puzzle, moves)) {
+                        moves = d;
+                        puzzle = j;
+                    }
                 }
             }
+            report.moves = here.toWin[puzzle] & 0x7F;
+            report.puzzle = positionOf(layout, cluster[puzzle], position);
         }
-        report.moves = here.toWin[puzzle] & 0x7F;
-        report.puzzle = positionOf(layout, cluster[puzzle], position);
-    } else if (won && !same) {
+    } else if (won) {
         here.queue.clear();
         for (std::size_t k = 0; k < size; k++) {
             const std::uint32_t j = nodes[k];
