@@ -578,6 +578,16 @@ struct Analyzer::Impl {
         const int row = cell / Side;
         return rowCells[row] + cellsInRow(walls >> (Side * row) & 0x3F) + 1 < Side;
     }
+    // The cells of the primary's row right of the primary of key. A wall there leaves a cluster
+    // that finish drops, the same for all its positions as the primary never passes the wall:
+    // the parts such walls leave are neither spread to nor flooded.
+    static std::uint64_t rightOfPrimary(std::uint64_t key) {
+        return PrimaryRowCells & ~std::uint64_t{0} << (Side * PrimaryRow + offsetOf(key, 0) + 1);
+    }
+    static constexpr std::uint64_t PrimaryRowCells = std::uint64_t{0x3F} << (Side * PrimaryRow);
+    // Those the primary, two cells long, never leaves on its left.
+    static constexpr std::uint64_t NeverLeftOfPrimary =
+        PrimaryRowCells & PrimaryRowCells << (Side - 2);
     // The position of key with the walls, in increasing cells, as the census generates it.
     void placeWalls(Position& position, std::uint64_t key, std::uint64_t walls) const {
         position.assign(base->begin(), base->end());  // in the room it has: it is reused
@@ -890,6 +900,7 @@ void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
     std::uint64_t cells = 0;  // where the rules let a wall go
     for (int cell = firstCell; cell < Side * Side; cell++)
         if (wallFits(walls, cell)) cells |= std::uint64_t{1} << cell;
+    cells &= ~NeverLeftOfPrimary;
     const std::uint64_t split = spread(level, walls, cells & up.covered);
     const bool last = level + 1 == wallLimit;
     if (last) tallySpread(level);
@@ -934,7 +945,8 @@ void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
         const std::uint32_t passStart = here.next;
         for (std::size_t k = 0; k < up.size; k++) {
             const std::uint32_t seed = up.nodes[k];
-            if (!((occupied[seed] | here.reach[seed]) & wall) && here.tag[seed] < passStart)
+            if (!((occupied[seed] | here.reach[seed] | rightOfPrimary(cluster[seed])) & wall) &&
+                here.tag[seed] < passStart)
                 component(level + 1, seed, walls | wall, passStart, cell);
         }
     }
@@ -1006,9 +1018,10 @@ void Analyzer::Impl::tallySpread(int level) {
 }
 
 // For every cell of cells at once, the part of the level's current cluster that a wall there
-// leaves around the first position with the cell free: each position's bit of the cell in
-// reach, spread along the moves that cross neither the level's walls nor that cell. Returns
-// the cells whose wall leaves other parts too.
+// leaves around the first position with the cell free and not right of the primary (see
+// rightOfPrimary): each position's bit of the cell in reach, spread along the moves that
+// cross neither the level's walls nor that cell. Returns the cells whose wall leaves other
+// parts too, or parts that are dropped.
 std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64_t cells) {
     const WallLevel& up = levels[level];
     WallLevel& here = levels[level + 1];
@@ -1022,7 +1035,7 @@ std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64
     std::uint64_t unseeded = cells;
     for (std::size_t k = 0; k < up.size && unseeded; k++) {
         const std::uint32_t at = up.nodes[k];
-        const std::uint64_t seeded = unseeded & ~occupied[at];
+        const std::uint64_t seeded = unseeded & ~occupied[at] & ~rightOfPrimary(cluster[at]);
         if (!seeded) continue;
         reach[at] = seeded;
         unseeded &= ~seeded;
