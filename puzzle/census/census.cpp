@@ -549,6 +549,9 @@ struct Analyzer::Impl {
         std::vector<std::uint64_t> reach, downhill;
         std::vector<std::uint8_t> queued;
         std::vector<std::uint32_t> work;
+        // Those the spread left out of its part for some cell, in their order one level up:
+        // the seeds of the other parts.
+        std::vector<std::uint32_t> unreached;
         // One level above the last: the cells of this level's walls where no piece of the
         // cluster one level up goes, so that their cluster is all of it (see derive).
         std::vector<int> bare;
@@ -943,12 +946,10 @@ void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
             here.next = 1;
         }
         const std::uint32_t passStart = here.next;
-        for (std::size_t k = 0; k < up.size; k++) {
-            const std::uint32_t seed = up.nodes[k];
+        for (const std::uint32_t seed : here.unreached)
             if (!((occupied[seed] | here.reach[seed] | rightOfPrimary(cluster[seed])) & wall) &&
                 here.tag[seed] < passStart)
                 component(level + 1, seed, walls | wall, passStart, cell);
-        }
     }
 }
 
@@ -1021,7 +1022,7 @@ void Analyzer::Impl::tallySpread(int level) {
 // leaves around the first position with the cell free and not right of the primary (see
 // rightOfPrimary): each position's bit of the cell in reach, spread along the moves that
 // cross neither the level's walls nor that cell. Returns the cells whose wall leaves other
-// parts too, or parts that are dropped.
+// parts too, and lists the positions in them as unreached.
 std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64_t cells) {
     const WallLevel& up = levels[level];
     WallLevel& here = levels[level + 1];
@@ -1067,9 +1068,15 @@ std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64
         if (first) here.downhill[at] = downhill;
     }
     std::uint64_t split = 0;
+    here.unreached.clear();
     for (std::size_t k = 0; k < up.size; k++) {
         const std::uint32_t at = up.nodes[k];
-        split |= cells & ~occupied[at] & ~reach[at];
+        const std::uint64_t left =
+            cells & ~(occupied[at] | reach[at] | rightOfPrimary(cluster[at]));
+        if (left) {
+            split |= left;
+            here.unreached.push_back(at);
+        }
         queued[at] = 0;
     }
     return split;
