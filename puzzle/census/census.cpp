@@ -587,6 +587,11 @@ struct Analyzer::Impl {
     static std::uint64_t rightOfPrimary(std::uint64_t key) {
         return PrimaryRowCells & ~std::uint64_t{0} << (Side * PrimaryRow + offsetOf(key, 0) + 1);
     }
+    // The cells where a wall leaves the cluster's position at in no part that is reported:
+    // those it takes, and those right of its primary.
+    std::uint64_t barred(std::uint32_t at) const {
+        return occupied[at] | rightOfPrimary(cluster[at]);
+    }
     static constexpr std::uint64_t PrimaryRowCells = std::uint64_t{0x3F} << (Side * PrimaryRow);
     // Those the primary, two cells long, never leaves on its left.
     static constexpr std::uint64_t NeverLeftOfPrimary =
@@ -947,8 +952,7 @@ void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
         }
         const std::uint32_t passStart = here.next;
         for (const std::uint32_t seed : here.unreached)
-            if (!((occupied[seed] | here.reach[seed] | rightOfPrimary(cluster[seed])) & wall) &&
-                here.tag[seed] < passStart)
+            if (!((barred(seed) | here.reach[seed]) & wall) && here.tag[seed] < passStart)
                 component(level + 1, seed, walls | wall, passStart, cell);
     }
 }
@@ -1019,10 +1023,10 @@ void Analyzer::Impl::tallySpread(int level) {
 }
 
 // For every cell of cells at once, the part of the level's current cluster that a wall there
-// leaves around the first position with the cell free and not right of the primary (see
-// rightOfPrimary): each position's bit of the cell in reach, spread along the moves that
-// cross neither the level's walls nor that cell. Returns the cells whose wall leaves other
-// parts too, and lists the positions in them as unreached.
+// leaves around the first position that the cell does not bar (see barred): each position's
+// bit of the cell in reach, spread along the moves that cross neither the level's walls nor
+// that cell. Returns the cells whose wall leaves other parts too, and lists as unreached the
+// positions those parts hold.
 std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64_t cells) {
     const WallLevel& up = levels[level];
     WallLevel& here = levels[level + 1];
@@ -1036,7 +1040,7 @@ std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64
     std::uint64_t unseeded = cells;
     for (std::size_t k = 0; k < up.size && unseeded; k++) {
         const std::uint32_t at = up.nodes[k];
-        const std::uint64_t seeded = unseeded & ~occupied[at] & ~rightOfPrimary(cluster[at]);
+        const std::uint64_t seeded = unseeded & ~barred(at);
         if (!seeded) continue;
         reach[at] = seeded;
         unseeded &= ~seeded;
@@ -1071,8 +1075,7 @@ std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64
     here.unreached.clear();
     for (std::size_t k = 0; k < up.size; k++) {
         const std::uint32_t at = up.nodes[k];
-        const std::uint64_t left =
-            cells & ~(occupied[at] | reach[at] | rightOfPrimary(cluster[at]));
+        const std::uint64_t left = cells & ~(barred(at) | reach[at]);
         if (left) {
             split |= left;
             here.unreached.push_back(at);
@@ -1131,10 +1134,9 @@ void Analyzer::Impl::finish(int level, std::uint64_t walls, int cell, bool won, 
     const std::size_t size = here.size;
     const std::uint32_t seed = nodes[0];
 
+    if (walls & rightOfPrimary(cluster[seed])) return;
     Position& position = here.position;
     placeWalls(position, cluster[seed], walls);
-    for (const Piece& p : position)
-        if (p.kind == Kind::Wall && p.line == PrimaryRow && p.offset > position[0].offset) return;
     // Blocked for good, with the other walls, only in the new wall's column; more walls only
     // block it further.
     const int column = cell % Side;
