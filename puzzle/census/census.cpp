@@ -593,7 +593,8 @@ struct Analyzer::Impl {
         return occupied[at] | rightOfPrimary(cluster[at]);
     }
     static constexpr std::uint64_t PrimaryRowCells = std::uint64_t{0x3F} << (Side * PrimaryRow);
-    // Those the primary, two cells long, never leaves on its left.
+    // The last two cells of that row: wherever the primary stands, it takes them or lies left
+    // of them, so every position bars them and descend offers no wall there.
     static constexpr std::uint64_t NeverLeftOfPrimary =
         PrimaryRowCells & PrimaryRowCells << (Side - 2);
     // The position of key with the walls, in increasing cells, as the census generates it.
