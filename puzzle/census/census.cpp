@@ -999,25 +999,24 @@ void Analyzer::Impl::tallySpread(int level) {
         for (std::uint64_t fresh = cells & ~seen; fresh; fresh &= fresh - 1)
             here.partSeed[__builtin_ctzll(fresh)] = at;
         seen |= cells;
-        if (up.solvable) {  // else its moves to win are not read: there are none
-            const int d = up.toWin[at] & 0x7F;
-            if (d == 0)
-                won |= cells;
-            else
-                slower |= cells & ~here.downhill[at];
-            if (allPuzzles) {
-                for (; cells; cells &= cells - 1) {
-                    const int c = __builtin_ctzll(cells);
-                    here.partSize[c]++;
-                    if (betterPuzzle(at, d, here.partPuzzle[c], here.partMoves[c])) {
-                        here.partMoves[c] = d;
-                        here.partPuzzle[c] = at;
-                    }
+        // Without a won position there are no moves to win to read.
+        const int d = up.solvable ? up.toWin[at] & 0x7F : -1;
+        if (d == 0)
+            won |= cells;
+        else if (d > 0)
+            slower |= cells & ~here.downhill[at];
+        if (up.solvable && allPuzzles) {
+            for (; cells; cells &= cells - 1) {
+                const int c = __builtin_ctzll(cells);
+                here.partSize[c]++;
+                if (betterPuzzle(at, d, here.partPuzzle[c], here.partMoves[c])) {
+                    here.partMoves[c] = d;
+                    here.partPuzzle[c] = at;
                 }
-                continue;
             }
+        } else {
+            for (; cells; cells &= cells - 1) here.partSize[__builtin_ctzll(cells)]++;
         }
-        for (; cells; cells &= cells - 1) here.partSize[__builtin_ctzll(cells)]++;
     }
     here.partWon = won;
     here.partSlower = slower;
