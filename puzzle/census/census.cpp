@@ -585,7 +585,7 @@ struct Analyzer::Impl {
     // that finish drops, the same for all its positions as the primary never passes the wall:
     // the parts such walls leave are neither spread to nor flooded.
     static std::uint64_t rightOfPrimary(std::uint64_t key) {
-        return PrimaryRowCells & ~std::uint64_t{0} << (Side * PrimaryRow + offsetOf(key, 0) + 1);
+        return PrimaryRowCells & ~std::uint64_t{0} << (Side * PrimaryRow + offsetOf(key, 0) + 2);
     }
     // The cells where a wall leaves the cluster's position at in no part that is reported:
     // those it takes, and those right of its primary.
