@@ -355,6 +355,8 @@ struct Layout {
 };
 
 constexpr int OffsetBits = 3;
+// Each piece reaches at most its other offsets.
+constexpr std::size_t MaxMovesFromPosition = MaxPieces * (Side - 2);
 
 std::uint64_t layoutOf(const Position& position, Layout& L) {
     L = Layout();
@@ -458,6 +460,7 @@ public:
         return s.index;
     }
     std::uint32_t indexOf(std::uint64_t key) const { return slots[find(key)].index; }
+    void prefetch(std::uint64_t key) const { __builtin_prefetch(&slots[home(key)]); }
     std::size_t size() const { return nodes.size(); }
     std::uint64_t operator[](std::size_t i) const { return nodes[i]; }
 
@@ -468,9 +471,12 @@ private:
         std::uint64_t key = 0;  // with Used set
         std::uint32_t index = 0;
     };
+    std::size_t home(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
+    }
     std::size_t find(std::uint64_t key) const {
         const std::size_t mask = active - 1;
-        std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
+        std::size_t at = home(key);
         while (slots[at].key != 0 && slots[at].key != (key | Used)) at = (at + 1) & mask;
         return at;
     }
@@ -524,6 +530,11 @@ struct Analyzer::Impl {
     static constexpr std::size_t MaxNodesWithEdges = (std::size_t{1} << (32 - MoveBits)) - 128;
     std::size_t edgeBudget = 0;
     std::vector<std::uint32_t> edges, edgeStart;
+    struct Move {
+        std::uint64_t key;   // of the position reached
+        std::uint32_t move;  // moveIndex
+    };
+    Move expanded[MaxMovesFromPosition];  // the moves of the position analyze expands
     bool edgesKept = true;
     bool allPuzzles = true;  // see Puzzles
     std::uint64_t explored = 0;
@@ -745,9 +756,11 @@ Report Analyzer::analyze(const Position& candidate) {
 
     // The whole cluster, unless a smaller position turns up, with its moves as edges.
     cluster.clear();
-    m.edges.clear();
     m.edgeStart.clear();
     m.edgesKept = true;
+    // The moves are written by index, into room made once a position: a push for every move
+    // would be a call, as GCC leaves it out of line.
+    std::size_t edgeCount = 0;
     bool added;
     cluster.add(start, added);
     m.queue.clear();  // won positions
@@ -755,24 +768,37 @@ Report Analyzer::analyze(const Position& candidate) {
     for (std::size_t head = 0; head < cluster.size() && least; head++) {
         const std::uint64_t key = cluster[head];
         if (wonKey(key)) m.queue.push_back(static_cast<std::uint32_t>(head));
-        if (m.edgesKept) m.edgeStart.push_back(static_cast<std::uint32_t>(m.edges.size()));
+        std::uint32_t* edge = nullptr;
+        if (m.edgesKept) {
+            m.edgeStart.push_back(static_cast<std::uint32_t>(edgeCount));
+            if (m.edges.size() < edgeCount + MaxMovesFromPosition)
+                m.edges.resize(std::max(2 * m.edges.size(), edgeCount + MaxMovesFromPosition));
+            edge = m.edges.data() + edgeCount;
+        }
+        // The moves first, each asking the cache for its slot of the index, then their
+        // positions looked up: the lookups then wait on the memory together.
+        std::size_t moves = 0;
         least = forEachMove(L, key, [&](std::uint64_t next, int piece, std::uint64_t along,
                                         std::uint64_t across) {
             if (along < least1 || (along == least1 && across < least2)) return false;
-            const std::uint32_t j = cluster.add(next, added);
-            if (m.edgesKept)
-                m.edges.push_back(j << Impl::MoveBits |
-                                  static_cast<std::uint32_t>(Impl::moveIndex(
-                                      piece, offsetOf(key, piece), offsetOf(next, piece))));
+            cluster.prefetch(next);
+            m.expanded[moves++] = {next, static_cast<std::uint32_t>(Impl::moveIndex(
+                                          piece, offsetOf(key, piece), offsetOf(next, piece)))};
             return true;
         });
-        if (m.edges.size() > m.edgeBudget || cluster.size() > Impl::MaxNodesWithEdges)
+        if (!least) break;
+        for (std::size_t k = 0; k < moves; k++) {
+            const std::uint32_t j = cluster.add(m.expanded[k].key, added);
+            if (edge) edge[k] = j << Impl::MoveBits | m.expanded[k].move;
+        }
+        if (edge) edgeCount += moves;
+        if (edgeCount > m.edgeBudget || cluster.size() > Impl::MaxNodesWithEdges)
             m.edgesKept = false;
     }
     m.explored += cluster.size();
     if (!least) return report;
     m.lastLeast = true;
-    m.edgeStart.push_back(static_cast<std::uint32_t>(m.edges.size()));
+    m.edgeStart.push_back(static_cast<std::uint32_t>(edgeCount));
     report.size = cluster.size();
     if (m.queue.empty()) {
         report.verdict = Verdict::Unsolvable;
