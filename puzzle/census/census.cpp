@@ -560,9 +560,13 @@ struct Analyzer::Impl {
         std::vector<std::uint64_t> reach, downhill;
         std::vector<std::uint8_t> queued;
         std::vector<std::uint32_t> work;
-        // Those the spread left out of its part for some cell, in their order one level up:
-        // the seeds of the other parts.
-        std::vector<std::uint32_t> unreached;
+        // Those the spread left out of its part for some cell, in their order one level up,
+        // with the cells for which it left them out: the seeds of the other parts.
+        struct LeftOut {
+            std::uint32_t position;
+            std::uint64_t cells;
+        };
+        std::vector<LeftOut> unreached;
         // One level above the last: the cells of this level's walls where no piece of the
         // cluster one level up goes, so that their cluster is all of it (see derive).
         std::vector<int> bare;
@@ -978,9 +982,9 @@ void Analyzer::Impl::descend(int level, std::uint64_t walls, int firstCell) {
             here.next = 1;
         }
         const std::uint32_t passStart = here.next;
-        for (const std::uint32_t seed : here.unreached)
-            if (!((barred(seed) | here.reach[seed]) & wall) && here.tag[seed] < passStart)
-                component(level + 1, seed, walls | wall, passStart, cell);
+        for (const WallLevel::LeftOut& seed : here.unreached)
+            if ((seed.cells & wall) && here.tag[seed.position] < passStart)
+                component(level + 1, seed.position, walls | wall, passStart, cell);
     }
 }
 
@@ -1104,7 +1108,7 @@ std::uint64_t Analyzer::Impl::spread(int level, std::uint64_t walls, std::uint64
         const std::uint64_t left = cells & ~(barred(at) | reach[at]);
         if (left) {
             split |= left;
-            here.unreached.push_back(at);
+            here.unreached.push_back({at, left});
         }
         queued[at] = 0;
     }
