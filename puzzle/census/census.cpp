@@ -352,6 +352,10 @@ struct Layout {
     std::uint64_t walls = 0;
     Piece pieces[MaxPieces] = {};  // as given, offsets aside
     int source[MaxPieces] = {};    // index in the position it was built from
+    // By column, its vertical pieces: two in the census's positions (fewer than 6 cells); one
+    // more, never listed, would only make exitsBlocked say no more often.
+    int verticals[Side][2] = {};
+    int verticalCount[Side] = {};
 };
 
 constexpr int OffsetBits = 3;
@@ -378,6 +382,8 @@ std::uint64_t layoutOf(const Position& position, Layout& L) {
             L.cells[n][o] = cellsOf(q);
         }
         key |= std::uint64_t{p.offset} << (OffsetBits * n);
+        if (p.kind == Kind::Vertical && L.verticalCount[p.line] < 2)
+            L.verticals[p.line][L.verticalCount[p.line]++] = n;
     }
     return key;
 }
@@ -395,6 +401,27 @@ inline int movesLeftAtLeast(std::uint64_t key, std::uint64_t across) {
     if (wonKey(key)) return 0;
     const int right = offsetOf(key, 0) + 2;
     return 1 + cellsInRow((across >> (Side * PrimaryRow) & 0x3F) >> right);
+}
+
+// Whether some vertical piece across the primary's way can leave its row neither up nor down
+// without another piece moving first: that piece is neither the primary nor one of those
+// movesLeftAtLeast counts, so one move more is needed. taken: all cells taken.
+inline bool exitsBlocked(const Layout& L, std::uint64_t key, std::uint64_t across,
+                         std::uint64_t taken) {
+    for (int column = offsetOf(key, 0) + 2; column < Side; column++) {
+        if (!(across >> (Side * PrimaryRow + column) & 1)) continue;
+        for (int k = 0; k < L.verticalCount[column]; k++) {
+            const int piece = L.verticals[column][k];
+            const int top = offsetOf(key, piece), length = L.pieces[piece].length;
+            if (top > PrimaryRow || top + length <= PrimaryRow) continue;
+            const std::uint64_t others = taken & ~L.cells[piece][top];
+            // Up, it must reach the top row, and only a car clears the primary's row there.
+            const bool up = length <= PrimaryRow && !(others & L.cells[piece][0]);
+            const bool down = !(others & L.cells[piece][PrimaryRow + 1]);
+            if (!up && !down) return true;
+        }
+    }
+    return false;
 }
 
 // Calls f(next, piece, along, across) for every move from key, with the order words of the
@@ -691,15 +718,21 @@ struct Analyzer::Impl {
         int found = -1;
         for (int depth = 1; depth <= limit && head < levelEnd && found < 0; depth++) {
             for (; head < levelEnd && found < 0; head++) {
-                forEachMove(reduced, search[head], [&](std::uint64_t next, int, std::uint64_t,
+                forEachMove(reduced, search[head], [&](std::uint64_t next, int,
+                                                       std::uint64_t horizontal,
                                                        std::uint64_t vertical) {
                     if (wonKey(next)) {
                         found = depth;
                         return false;
                     }
                     // Met first at its fewest moves: when it cannot win in time, it need not
-                    // be kept, nor its moves followed.
-                    if (depth + movesLeftAtLeast(next, vertical) > limit) return true;
+                    // be kept, nor its moves followed. The blocked exits, dearer to test, are
+                    // looked at only when they decide.
+                    const int atLeast = depth + movesLeftAtLeast(next, vertical);
+                    if (atLeast > limit) return true;
+                    if (atLeast == limit && exitsBlocked(reduced, next, vertical,
+                                                         horizontal | vertical))
+                        return true;
                     search.add(next, added);
                     return true;
                 });

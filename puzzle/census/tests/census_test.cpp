@@ -439,6 +439,10 @@ TEST(CensusAnalyzer, SolveWithinALimit) {
         {"oooooo" "ooBCDo" "AABCDo" "oooooo" "oooooo" "oooooo", 4},
         // A truck across it that a car below must first let down.
         {"ooooBo" "ooooBo" "AAooBo" "oooooo" "ooooCC" "oooooo", 3},
+        // A car across it held below leaves upward; held both ways, one piece or the other
+        // must move first.
+        {"oooooo" "ooooBo" "AAooBo" "ooooCC" "oooooo" "oooooo", 2},
+        {"ooooBB" "ooooCo" "AAooCo" "ooooDD" "oooooo" "oooooo", 3},
         {"BCCxooBooDEEFAADooFoGHHIJJGooIKKLLLI", 60},
         {"BBoCDxEEECDoFAAGooFoHGIIooHJJKoLLoxK", 58},
     };
