@@ -561,7 +561,9 @@ struct Analyzer::Impl {
         std::uint64_t key;   // of the position reached
         std::uint32_t move;  // moveIndex
     };
-    Move expanded[MaxMovesFromPosition];  // the moves of the position analyze expands
+    // The moves of the position analyze expands; kept here, as an array of analyze's own was
+    // measured slower.
+    Move expanded[MaxMovesFromPosition];
     bool edgesKept = true;
     bool allPuzzles = true;  // see Puzzles
     std::uint64_t explored = 0;
@@ -802,7 +804,7 @@ Report Analyzer::analyze(const Position& candidate) {
     cluster.add(start, added);
     m.queue.clear();  // won positions
     bool least = true;
-    for (std::size_t head = 0; head < cluster.size() && least; head++) {
+    for (std::size_t head = 0; head < cluster.size(); head++) {
         const std::uint64_t key = cluster[head];
         if (wonKey(key)) m.queue.push_back(static_cast<std::uint32_t>(head));
         std::uint32_t* edge = nullptr;
